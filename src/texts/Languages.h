@@ -1,0 +1,86 @@
+// The interface string table: 61 named texts in Russian (built in), English (built in) or a language file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace sudoku {
+
+// One field per entry, named by its identifier; grouped by window in the order a language file is read.
+struct InterfaceStrings {
+  std::string StrTraining;
+  std::string StrDifficulty;
+  std::string StrNewGame;
+  std::string StrSettings;
+  std::string StrRecords;
+  std::string StrAbout;
+  std::string StrLanguage;
+  std::string StrHintTime;
+  std::string StrHintTraining;
+  std::string StrHintDifficulty;
+  std::string StrHintDifficultyBar;
+  std::string StrAboutCaption;
+  std::string StrAboutNameLink;
+  std::string StrHintAboutNameLink;
+  std::string StrHintAuthorSite;
+  std::string StrVersion;
+  std::string StrRecordsCaption;
+  std::string StrRecordsTitle;
+  std::string StrClose;
+  std::string StrHintRecords;
+  std::string StrChooserCaption;
+  std::string StrChooserDigits;
+  std::string StrChooserMarks;
+  std::string StrSettingsCaption;
+  std::string StrUseSkin;
+  std::string StrHue;
+  std::string StrSaturation;
+  std::string StrBlockGap;
+  std::string StrSaveSize;
+  std::string StrSavePosition;
+  std::string StrSaveDifficulty;
+  std::string StrHintUseSkin;
+  std::string StrHintSkinList;
+  std::string StrHintHue;
+  std::string StrHintSaturation;
+  std::string StrHintBlockGap;
+  std::string StrHintUseColorPanel;
+  std::string StrHintColorPanel;
+  std::string StrHintFontColor;
+  std::string StrRevert;
+  std::string StrSave;
+  std::string StrCancel;
+  std::string StrHintRevert;
+  std::string StrHintSave;
+  std::string StrHintCancel;
+  std::string StrSaveGame;
+  std::string StrSaveLanguage;
+  std::string StrAskNewGame;
+  std::string StrLostAskNewGame;
+  std::string StrWrong;
+  std::string StrYouWin;
+  std::string StrWinTime;
+  std::string StrErrorCount;
+  std::string StrYourResult;
+  std::string StrBetterThan;
+  std::string StrSeconds;
+  std::string StrPreviousBy;
+  std::string StrEnterName;
+  std::string StrCaptionWin;
+  std::string StrCaptionLoss;
+  std::string StrCaptionWrong;
+};
+
+// Address of the maker's web site (not translated).
+extern const std::string_view AuthorSiteAddress;
+
+// The table as the program shows it now; every entry is empty until the first ApplyLanguage.
+const InterfaceStrings& Texts();
+
+// Steps 1 to 5 of choosing a language: "&" removed from `name`, Russian texts, English ones for exactly
+// "English (internal)", then the overlay from <current directory>/Lang/<name>.lng, section "main".
+// Writes Texts(); showing the texts in the windows is the windows' part.
+void ApplyLanguage(std::string_view name);
+
+}  // namespace sudoku
