@@ -1,0 +1,31 @@
+// Keeps child widgets at fixed distances from chosen edges of their parent, as the windows' layouts need.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <vector>
+
+namespace sudoku {
+
+enum AnchorEdge { kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAnchorBottom = 8 };
+
+// Call Set once the parent and the child have their designed geometry; call Apply from the parent's
+// resize handling. An edge that is anchored keeps its distance to the same edge of the parent; a child
+// anchored left and right (or top and bottom) stretches; one anchored to neither side keeps its place.
+class Anchors {
+ public:
+  void Set(QWidget* child, int edges);
+  void Apply() const;
+
+ private:
+  struct Entry {
+    QWidget* child;
+    int edges;
+    QRect start;       // the child's geometry when anchored
+    QSize parentSize;  // the parent's size then
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace sudoku
