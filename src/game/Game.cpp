@@ -1,0 +1,184 @@
+// The rules of one game: starting it, the cells, the press on a cell and its verdict, the clock.
+#include "game/Game.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "texts/Languages.h"
+#include "util/Errors.h"
+#include "util/functions.h"
+
+namespace sudoku {
+
+std::string MarksText(DigitSet marks) {
+  std::string text;
+  std::string line;
+  for (int n = 1; n <= 9; ++n) {
+    line += HasDigit(marks, n) ? " " + std::to_string(n) : "  ";
+    if (n % 3 != 0) continue;
+    text += line.substr(1);
+    line.clear();
+    if (n != 9) text += "\r\n";
+  }
+  return text;
+}
+
+Game::Game(IGameView& view, StoreAccess store) : view_(view), store_(std::move(store)) { PlaceCells(); }
+
+Game::Game(IGameView& view, StoreAccess store, std::uint32_t seed)
+    : Elements(seed), view_(view), store_(std::move(store)) {
+  PlaceCells();
+}
+
+void Game::PlaceCells() {
+  for (int k = 0; k < kCellCount; ++k) {
+    const ColRow place = IndexToColRow(k);
+    Cells[k].Column = static_cast<std::uint8_t>(place.Column);
+    Cells[k].Row = static_cast<std::uint8_t>(place.Row);
+  }
+}
+
+void Game::NewGame(int hiddenCount) {
+  treningErrText_ = "0";
+  MistakeCount = 0;
+  timeText_ = "0:00:00";
+  if (view_.PanelCellCount() != kCellCount) throw GameError("Error 003: Элементов <>81");
+  Elements.Generate();
+  Elements.MakeMask(hiddenCount);
+  for (int k = 0; k < kCellCount; ++k) ClearCell(k);
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) Cells[(r - 1) * 9 + (c - 1)].Solution = Elements.Grid[c][r];
+  }
+  for (int k = 0; k < kCellCount; ++k) {
+    if (Elements.Shown[k] == 1) OpenCell(k);
+  }
+  view_.PanelResize();
+  ElapsedSeconds = 0;
+  SwitchClock(true);
+}
+
+int Game::HiddenForDifficulty() {
+  GameDifficulty = static_cast<std::uint8_t>(difficultyPosition_);
+  return (difficultyPosition_ - 1) * 4 + 18;
+}
+
+void Game::DifficultTBChange(int position) {
+  difficultyPosition_ = position;
+  const std::string text = std::to_string(position);
+  if (difficultValueText_ == text) return;
+  difficultValueText_ = text;
+  StartNewGame();
+}
+
+void Game::TreningChbClick(bool checked) {
+  training_ = checked;
+  if (!checked) StartNewGame();
+}
+
+void Game::CheckIndex(int index) const {
+  if (index < 0 || index >= kCellCount) throw std::out_of_range("cell index " + std::to_string(index));
+}
+
+void Game::ClearCell(int index) {
+  CheckIndex(index);
+  GameCell& cell = Cells[index];
+  cell.Solution = 0;
+  cell.Marks = kNoDigits;
+  cell.Pressed = false;
+  cell.Text.clear();
+  cell.Solved = false;
+}
+
+void Game::OpenCell(int index) {
+  CheckIndex(index);
+  GameCell& cell = Cells[index];
+  cell.Text = std::to_string(cell.Solution);
+  cell.Pressed = true;
+  cell.Solved = true;
+}
+
+void Game::SetCellMarks(int index, DigitSet marks) {
+  CheckIndex(index);
+  Cells[index].Marks = marks;
+  Cells[index].Text = MarksText(marks);
+}
+
+ColRow Game::IndexToColRow(int index) {
+  if (index < 0 || index > 80) throw GameError("Error 001: Значение должно быть от 0 до 80");
+  return {index - (index / 9) * 9 + 1, index / 9 + 1};
+}
+
+void Game::CountMistake() {
+  ++MistakeCount;
+  treningErrText_ = std::to_string(MistakeCount);
+}
+
+bool Game::CheckWin() const {
+  for (const GameCell& cell : Cells) {
+    if (!cell.Solved) return false;
+  }
+  return true;
+}
+
+IPlayerDialogs& Game::Dialogs() const {
+  if (dialogs_ == nullptr) throw std::logic_error("the game has no dialogs to ask the player");
+  return *dialogs_;
+}
+
+PressOutcome Game::Button1MouseDown(int index, MouseButton button, const CellFrame& frame) {
+  CheckIndex(index);
+  GameCell& cell = Cells[index];
+  if (cell.Solved) return PressOutcome::Ignored;
+  cell.Pressed = true;
+  view_.ShowCell(index);
+
+  IPlayerDialogs& dialogs = Dialogs();
+  const OuterSize chooser = dialogs.ChooserSize();
+  ChooserRequest request;
+  request.Marks = cell.Marks;
+  request.Left = GetLeftPopup(frame, cell.Column, chooser.Width);
+  request.Top = GetTopPopup(frame, cell.Row, chooser.Height);
+  request.Page = button == MouseButton::Left ? ChooserPage::Digits : ChooserPage::Marks;
+  const ChooserAnswer answer = dialogs.ChooseValue(request);
+
+  if (answer.Value == 0) {
+    SetCellMarks(index, answer.Marks);
+    cell.Pressed = false;
+    view_.PanelResize();
+    return PressOutcome::MarksStored;
+  }
+  if (answer.Value == cell.Solution) {
+    OpenCell(index);
+    view_.PanelResize();
+    if (CheckWin()) {
+      ShowWin();
+      if (!dialogs.AskYesNo("", Texts().StrAskNewGame)) return PressOutcome::WonQuit;
+      StartNewGame();
+      return PressOutcome::WonNewGame;
+    }
+    view_.PanelResize();
+    return PressOutcome::Right;
+  }
+  if (training_) {
+    dialogs.Warn(Texts().StrCaptionWrong, Texts().StrWrong);
+    CountMistake();
+    view_.PanelResize();
+    return PressOutcome::WrongCounted;
+  }
+  if (!dialogs.AskYesNo(Texts().StrCaptionLoss, Texts().StrLostAskNewGame)) return PressOutcome::LostQuit;
+  StartNewGame();
+  return PressOutcome::LostNewGame;
+}
+
+void Game::Timer1Timer() {
+  ++ElapsedSeconds;
+  timeText_ = sudoku::TimeText(ElapsedSeconds);
+}
+
+void Game::SwitchClock(bool on) {
+  if (clockOn_ == on) return;
+  clockOn_ = on;
+  view_.SetClockRunning(on);
+}
+
+}  // namespace sudoku

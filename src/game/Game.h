@@ -1,0 +1,130 @@
+// The game in progress: the 81 cells, the generator, the difficulty, the mistakes and the clock, and its rules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/ElementsU.h"
+#include "game/BoardLayout.h"
+#include "game/PlayerDialogs.h"
+#include "storage/IniFile.h"
+#include "util/DigitSet.h"
+
+namespace sudoku {
+
+inline constexpr int kCellCount = 81;
+
+struct RecordPlace;
+
+// One cell of the board: its game fields and what its button shows.
+struct GameCell {
+  std::uint8_t Solution = 0;  // the digit that belongs here; 0 only while cleared
+  DigitSet Marks = kNoDigits;
+  std::uint8_t Column = 1;  // 1..9
+  std::uint8_t Row = 1;     // 1..9
+  bool Solved = false;
+  bool Pressed = false;
+  std::string Text;  // "", a digit, or three lines of marks joined by CR LF
+};
+
+struct ColRow {
+  int Column = 0;
+  int Row = 0;
+  bool operator==(const ColRow&) const = default;
+};
+
+// What a press on a cell led to.
+enum class PressOutcome {
+  Ignored,       // a solved cell
+  MarksStored,   // the chooser closed without a digit
+  Right,         // a right digit, the game goes on
+  WonNewGame,    // the last digit, and the player chose a new game
+  WonQuit,       // the last digit, and the player chose to quit
+  WrongCounted,  // a wrong digit in training mode
+  LostNewGame,   // a wrong digit in normal mode, and the player chose a new game
+  LostQuit,      // a wrong digit in normal mode, and the player chose to quit
+};
+
+constexpr bool EndsProgram(PressOutcome outcome) {
+  return outcome == PressOutcome::WonQuit || outcome == PressOutcome::LostQuit;
+}
+
+// The three lines of pencil marks, 5 characters each, joined by CR LF: {1, 5, 9} -> "1    \r\n  5  \r\n    9".
+std::string MarksText(DigitSet marks);
+
+class Game {
+ public:
+  using StoreAccess = std::function<IniFile&()>;
+
+  // `store` gives the settings file that holds the records table.
+  Game(IGameView& view, StoreAccess store);
+  // A pinned random source, for tests and benchmarks.
+  Game(IGameView& view, StoreAccess store, std::uint32_t seed);
+
+  // Must be set before a cell is pressed or a game is won.
+  void SetDialogs(IPlayerDialogs* dialogs) { dialogs_ = dialogs; }
+
+  TElements Elements;
+  std::array<GameCell, kCellCount> Cells{};
+  std::uint8_t GameDifficulty = 1;
+  int MistakeCount = 0;
+  int ElapsedSeconds = 0;
+
+  // The controls' states that the rules read and write, shown by the window.
+  int DifficultyPosition() const { return difficultyPosition_; }
+  const std::string& DifficultValueLText() const { return difficultValueText_; }
+  bool Training() const { return training_; }
+  bool TreningErrLVisible() const { return training_; }
+  const std::string& TreningErrLText() const { return treningErrText_; }
+  const std::string& TimeLText() const { return timeText_; }
+  bool ClockOn() const { return clockOn_; }
+
+  // Starting a game.
+  void NewGame(int hiddenCount);
+  int HiddenForDifficulty();
+  void StartNewGame() { NewGame(HiddenForDifficulty()); }
+  void NewGameMIClick() { StartNewGame(); }
+  void DifficultTBChange(int position);
+  void TreningChbClick(bool checked);
+
+  // Cells.
+  void ClearCell(int index);
+  void OpenCell(int index);
+  void SetCellMarks(int index, DigitSet marks);
+  static ColRow IndexToColRow(int index);
+  void CountMistake();
+  bool CheckWin() const;
+
+  // A press with `button` on cell `index`, whose place `frame` gives; asks the player through the dialogs.
+  PressOutcome Button1MouseDown(int index, MouseButton button, const CellFrame& frame);
+
+  // The clock.
+  void Timer1Timer();
+  void ApplicationMinimized() { SwitchClock(false); }
+  void ApplicationRestore() { SwitchClock(true); }
+
+  // The report of a won game: stops the clock, then the message or the record prompt and the records window.
+  void ShowWin();
+
+ private:
+  void PlaceCells();
+  void SwitchClock(bool on);
+  IPlayerDialogs& Dialogs() const;
+  void ShowTrainingWin(int seconds);
+  std::string RecordPrompt(int seconds, const RecordPlace& previous) const;
+  void CheckIndex(int index) const;
+
+  IGameView& view_;
+  StoreAccess store_;
+  IPlayerDialogs* dialogs_ = nullptr;
+  int difficultyPosition_ = 1;
+  std::string difficultValueText_ = "1";
+  bool training_ = false;
+  std::string treningErrText_;
+  std::string timeText_ = "0:00:00";
+  bool clockOn_ = false;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,61 @@
+// The report of a won game: the training message, or the record prompt and the records window.
+#include <string>
+
+#include "game/Game.h"
+#include "game/RecordsTable.h"
+#include "texts/Languages.h"
+#include "util/functions.h"
+
+namespace sudoku {
+
+namespace {
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The typed name without control characters or blanks at either end, and without "#", which separates the
+// name from the time in the stored record and would make the record unreadable.
+std::string CleanName(std::string name) {
+  name = RemoveChar(name, '#');
+  std::size_t first = 0;
+  while (first < name.size() && IsBlank(name[first])) ++first;
+  std::size_t last = name.size();
+  while (last > first && IsBlank(name[last - 1])) --last;
+  return name.substr(first, last - first);
+}
+
+}  // namespace
+
+void Game::ShowWin() {
+  SwitchClock(false);
+  const int seconds = ElapsedSeconds;
+  if (training_) {
+    ShowTrainingWin(seconds);
+    return;
+  }
+  const int place = PlaceForDifficulty(GameDifficulty);
+  IniFile& store = store_();
+  const RecordPlace previous = ReadPlace(store, place);
+  if (previous.Seconds != 0 && seconds >= previous.Seconds) {
+    Dialogs().Inform(Texts().StrCaptionWin, Texts().StrYouWin);
+    return;
+  }
+  const std::string name = CleanName(Dialogs().InputText(Texts().StrCaptionWin, RecordPrompt(seconds, previous)));
+  if (!name.empty()) WritePlace(store, place, name, seconds);
+  Dialogs().ShowRecords();
+}
+
+void Game::ShowTrainingWin(int seconds) {
+  const InterfaceStrings& t = Texts();
+  Dialogs().Inform(t.StrCaptionWin, t.StrYouWin + " " + t.StrWinTime + ": " + sudoku::TimeText(seconds) + ". " +
+                                        t.StrErrorCount + ": " + std::to_string(MistakeCount));
+}
+
+std::string Game::RecordPrompt(int seconds, const RecordPlace& previous) const {
+  const InterfaceStrings& t = Texts();
+  return t.StrYouWin + "\r\n" + t.StrYourResult + " " + sudoku::TimeText(seconds) + " (" + std::to_string(seconds) +
+         " " + t.StrSeconds + ")\r\n" + t.StrBetterThan + " " + sudoku::TimeText(previous.Seconds) + " (" +
+         previous.TimeText + " " + t.StrSeconds + ") " + t.StrPreviousBy + " " + previous.Name + ".\r\n" +
+         t.StrEnterName + ":";
+}
+
+}  // namespace sudoku

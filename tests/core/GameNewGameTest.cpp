@@ -1,0 +1,179 @@
+// A new game and the cells: how many cells it hides, the state it leaves, its guard, and the cell routines.
+#include <gtest/gtest.h>
+
+#include "GameTestSupport.h"
+#include "texts/Languages.h"
+#include "util/Errors.h"
+
+namespace sudoku {
+namespace {
+
+using testing::FakeView;
+using testing::HiddenCount;
+
+IniFile& NoStore() { throw std::logic_error("no store in this test"); }
+
+class NewGameTest : public ::testing::Test {
+ protected:
+  FakeView view;
+  Game game{view, NoStore, 1234};
+};
+
+TEST_F(NewGameTest, DifficultyDecidesTheGivens) {
+  struct Case {
+    int difficulty, hidden, givens;
+  };
+  for (const Case& c : {Case{1, 18, 63}, Case{5, 34, 47}, Case{10, 54, 27}}) {
+    game.DifficultTBChange(c.difficulty);
+    game.StartNewGame();
+    EXPECT_EQ(game.GameDifficulty, c.difficulty);
+    EXPECT_EQ(HiddenCount(game), c.hidden) << "difficulty " << c.difficulty;
+    EXPECT_EQ(kCellCount - HiddenCount(game), c.givens);
+  }
+}
+
+TEST_F(NewGameTest, LeavesGivensOpenAndHiddenCellsClearHoldingTheirSolution) {
+  game.DifficultTBChange(5);
+  game.SetCellMarks(0, 0b1110);  // left from an earlier game
+  game.CountMistake();
+  game.Timer1Timer();
+  game.StartNewGame();
+  for (int k = 0; k < kCellCount; ++k) {
+    const GameCell& cell = game.Cells[k];
+    const ColRow place = Game::IndexToColRow(k);
+    EXPECT_EQ(cell.Solution, game.Elements.Grid[place.Column][place.Row]) << k;
+    EXPECT_GE(cell.Solution, 1);
+    EXPECT_EQ(cell.Marks, kNoDigits);
+    if (game.Elements.Shown[k] == 1) {
+      EXPECT_TRUE(cell.Solved && cell.Pressed) << k;
+      EXPECT_EQ(cell.Text, std::to_string(cell.Solution));
+    } else {
+      EXPECT_FALSE(cell.Solved || cell.Pressed) << k;
+      EXPECT_EQ(cell.Text, "");
+    }
+  }
+  EXPECT_EQ(game.MistakeCount, 0);
+  EXPECT_EQ(game.TreningErrLText(), "0");
+  EXPECT_EQ(game.TimeLText(), "0:00:00");
+  EXPECT_EQ(game.ElapsedSeconds, 0);
+  EXPECT_TRUE(game.ClockOn());
+  EXPECT_GT(view.panelResizes, 0);
+}
+
+TEST_F(NewGameTest, BoardWithoutEightyOneCellsStopsAfterResettingTheCounters) {
+  game.StartNewGame();
+  const auto before = game.Cells;
+  game.CountMistake();
+  game.Timer1Timer();
+  view.cellCount = 80;
+  try {
+    game.StartNewGame();
+    FAIL() << "no error";
+  } catch (const GameError& error) {
+    EXPECT_STREQ(error.what(), "Error 003: Элементов <>81");
+  }
+  EXPECT_EQ(game.TreningErrLText(), "0");
+  EXPECT_EQ(game.MistakeCount, 0);
+  EXPECT_EQ(game.TimeLText(), "0:00:00");
+  EXPECT_EQ(game.ElapsedSeconds, 1);  // the count and the board stay as they were
+  for (int k = 0; k < kCellCount; ++k) EXPECT_EQ(game.Cells[k].Text, before[k].Text);
+}
+
+TEST_F(NewGameTest, DifficultyChangeStartsAGameOnlyWhenTheShownValueDiffers) {
+  game.DifficultTBChange(1);  // the label already shows "1"
+  EXPECT_FALSE(game.ClockOn());
+  EXPECT_EQ(view.panelResizes, 0);
+  game.DifficultTBChange(7);
+  EXPECT_EQ(game.DifficultValueLText(), "7");
+  EXPECT_EQ(HiddenCount(game), 42);
+  const int resizes = view.panelResizes;
+  game.DifficultTBChange(7);
+  EXPECT_EQ(view.panelResizes, resizes);
+}
+
+TEST_F(NewGameTest, TickingTrainingKeepsTheGameAndUntickingStartsANewOne) {
+  game.StartNewGame();
+  game.CountMistake();
+  game.Timer1Timer();
+  const auto board = game.Cells;
+  game.TreningChbClick(true);
+  EXPECT_TRUE(game.Training() && game.TreningErrLVisible());
+  EXPECT_EQ(game.MistakeCount, 1);
+  EXPECT_EQ(game.ElapsedSeconds, 1);
+  EXPECT_EQ(game.Cells[0].Text, board[0].Text);
+  game.TreningChbClick(false);
+  EXPECT_FALSE(game.TreningErrLVisible());
+  EXPECT_EQ(game.MistakeCount, 0);
+  EXPECT_EQ(game.ElapsedSeconds, 0);
+}
+
+TEST(IndexToColRow, GivesColumnAndRowAndRefusesIndicesAbove80) {
+  EXPECT_EQ(Game::IndexToColRow(0), (ColRow{1, 1}));
+  EXPECT_EQ(Game::IndexToColRow(8), (ColRow{9, 1}));
+  EXPECT_EQ(Game::IndexToColRow(9), (ColRow{1, 2}));
+  EXPECT_EQ(Game::IndexToColRow(80), (ColRow{9, 9}));
+  try {
+    Game::IndexToColRow(81);
+    FAIL() << "no error";
+  } catch (const GameError& error) {
+    EXPECT_STREQ(error.what(), "Error 001: Значение должно быть от 0 до 80");
+  }
+}
+
+TEST_F(NewGameTest, CellsKnowTheirColumnAndRowFromTheStart) {
+  EXPECT_EQ(game.Cells[8].Column, 9);
+  EXPECT_EQ(game.Cells[8].Row, 1);
+  EXPECT_EQ(game.Cells[80].Column, 9);
+  EXPECT_EQ(game.Cells[80].Row, 9);
+}
+
+TEST_F(NewGameTest, WinNeedsAll81CellsSolved) {
+  game.StartNewGame();
+  for (int k = 0; k < 80; ++k) game.OpenCell(k);
+  game.ClearCell(80);
+  EXPECT_FALSE(game.CheckWin());
+  game.OpenCell(80);
+  EXPECT_TRUE(game.CheckWin());
+}
+
+TEST(MarksText, LaysTheMarksOutInThreeLinesOfFive) {
+  struct Case {
+    DigitSet marks;
+    const char* text;
+  };
+  const Case cases[] = {
+      {DigitBit(1) | DigitBit(5) | DigitBit(9), "1    \r\n  5  \r\n    9"},
+      {DigitBit(1) | DigitBit(2) | DigitBit(3), "1 2 3\r\n     \r\n     "},
+      {kNoDigits, "     \r\n     \r\n     "},
+      {kAllDigits, "1 2 3\r\n4 5 6\r\n7 8 9"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MarksText(c.marks), c.text) << c.marks;
+}
+
+TEST_F(NewGameTest, ClockCountsTicksAndShowsThem) {
+  game.StartNewGame();
+  struct Case {
+    int ticks;
+    const char* text;
+  };
+  int done = 0;
+  for (const Case& c : {Case{59, "0:00:59"}, Case{3600, "1:00:00"}, Case{36000, "10:00:00"}}) {
+    for (; done < c.ticks; ++done) game.Timer1Timer();
+    EXPECT_EQ(game.TimeLText(), c.text);
+    EXPECT_EQ(game.ElapsedSeconds, c.ticks);
+  }
+}
+
+TEST_F(NewGameTest, MinimisingPausesAndRestoringResumesTheClockOnce) {
+  game.StartNewGame();
+  game.ApplicationMinimized();
+  game.ApplicationMinimized();
+  EXPECT_FALSE(game.ClockOn());
+  game.ApplicationRestore();
+  game.ApplicationRestore();  // already on: no fresh period
+  game.StartNewGame();        // on already: nothing either
+  EXPECT_EQ(view.clockSwitches, (std::vector<bool>{true, false, true}));
+}
+
+}  // namespace
+}  // namespace sudoku
