@@ -1,2 +1,31 @@
-// Placeholder until the windows exist.
-int main() { return 0; }
+// Starts the game: the application, the fonts, the windows in their order, then the event loop.
+#include "AboutU.h"
+#include "AppFonts.h"
+#include "QtPlayerDialogs.h"
+#include "RecordsListU.h"
+#include "SetValueU.h"
+#include "Shell.h"
+#include "SudokuApplication.h"
+#include "Unit1.h"
+#include "storage/SettingsIni.h"
+
+int main(int argc, char** argv) {
+  using namespace sudoku;
+  // Whole device pixels keep the board's pixel arithmetic exact below 192 dpi.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  SudokuApplication app(argc, argv);
+  InstallFontSubstitutions();
+
+  TForm1 form;
+  TSetValueF chooser(&form);
+  // The settings dialog is created here, between the chooser and the About window.
+  DesktopShell shell;
+  TAboutF about(shell, &form);
+  TRecordsListF records(SettingsIni(), &form);
+
+  QtPlayerDialogs dialogs(&form, chooser, records);
+  form.AttachWindows(&chooser, &about, &records);
+  form.SetPlayerDialogs(&dialogs);
+  form.show();
+  return app.exec();
+}

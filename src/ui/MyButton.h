@@ -1,0 +1,45 @@
+// The board's cell button: shows one cell of the game and reports which mouse button pressed it.
+#pragma once
+
+#include <QToolButton>
+#include <cstdint>
+
+#include "game/BoardLayout.h"
+#include "game/Game.h"
+
+namespace sudoku {
+
+class TMyButton : public QToolButton {
+  Q_OBJECT
+
+ public:
+  // `cell` is the game's cell of index `index`; it outlives the button.
+  TMyButton(const GameCell& cell, int index, QWidget* parent);
+
+  int Index() const { return index_; }
+  const GameCell& Cell() const { return cell_; }
+  std::uint8_t Solution() const { return cell_.Solution; }
+  DigitSet Marks() const { return cell_.Marks; }
+  std::uint8_t Column() const { return cell_.Column; }
+  std::uint8_t Row() const { return cell_.Row; }
+  bool Solved() const { return cell_.Solved; }
+
+  // The cell's text and pressed state as the game holds them now.
+  void ShowCell();
+  void ShowFont(const CellFont& font);
+
+ signals:
+  void MouseDown(sudoku::TMyButton* cell, sudoku::MouseButton button);
+
+ protected:
+  // The game alone presses and releases a cell, so Qt's own click handling never runs.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  const GameCell& cell_;
+  int index_;
+  CellFont font_;
+};
+
+}  // namespace sudoku

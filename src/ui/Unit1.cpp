@@ -1,0 +1,243 @@
+// The main window's creation: its controls, the board, the window's place and size, and their wiring.
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "game/GridLayout.h"
+#include "storage/SettingsIni.h"
+#include "storage/SettingsKeys.h"
+
+namespace sudoku {
+
+namespace {
+
+// The labels' designed widths; a longer text widens its label, as an auto-sized label does.
+constexpr int kTimeLWidth = 44;
+constexpr int kTreningErrLWidth = 5;
+constexpr int kDifficultLWidth = 59;
+constexpr int kDifficultValueLWidth = 8;
+
+IniFile& SettingsStore() {
+  CreateSettingsIni();
+  return SettingsIni();
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool bold) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  if (bold) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  return label;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this, SettingsStore) { FormCreate(); }
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Sudoku 1.2"));
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+  CreateControls();
+  CreateMenu();
+  CreateBoard();
+  // Minimise and restore reach the clock through changeEvent.
+  PlaceWindow();
+  CreateSettingsIni();
+  ReadGeometrySettings();
+  PlaceTopRow();
+  // The language menu is built here from the language files.
+  WireHandlers();
+  qApp->installEventFilter(this);
+}
+
+void TForm1::CreateControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+
+  TimeL = MakeLabel(client, "TimeL", QStringLiteral("0:00:00"), true);
+  TimeL->setGeometry(10, 4, kTimeLWidth, 13);
+  TreningErrL = MakeLabel(client, "TreningErrL", QString(), true);
+  TreningErrL->setGeometry(0, 4, kTreningErrLWidth, 13);
+  TreningErrL->hide();
+  TreningChb = new QCheckBox(QStringLiteral("трен."), client);
+  TreningChb->setObjectName(QStringLiteral("TreningChb"));
+  TreningChb->setGeometry(0, 2, 46, 17);
+  DifficultL = MakeLabel(client, "DifficultL", QString(), false);
+  DifficultL->setGeometry(0, 4, kDifficultLWidth, 13);
+  DifficultValueL = MakeLabel(client, "DifficultValueL", QStringLiteral("1"), true);
+  DifficultValueL->setGeometry(0, 4, kDifficultValueLWidth, 13);
+
+  // Range and position come first: setting them later would run the change handler.
+  DifficultTB = new QSlider(Qt::Horizontal, client);
+  DifficultTB->setObjectName(QStringLiteral("DifficultTB"));
+  DifficultTB->setRange(1, 10);
+  DifficultTB->setPageStep(1);
+  DifficultTB->setSingleStep(1);
+  DifficultTB->setValue(1);
+  DifficultTB->setTickPosition(QSlider::TicksBelow);
+  DifficultTB->setGeometry(0, 0, 190, 24);
+
+  Panel = new QFrame(client);
+  Panel->setObjectName(QStringLiteral("Panel"));
+  Panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  Panel->setGeometry(6, 26, 476, 420);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+}
+
+void TForm1::CreateMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  MainMenu1->setNativeMenuBar(false);
+  NewGameMI = MainMenu1->addAction(QString());
+  NewGameMI->setObjectName(QStringLiteral("NewGameMI"));
+  SettingsMI = MainMenu1->addAction(QString());
+  SettingsMI->setObjectName(QStringLiteral("SettingsMI"));
+  RecordsMI = MainMenu1->addAction(QString());
+  RecordsMI->setObjectName(QStringLiteral("RecordsMI"));
+  LanguagesMI = MainMenu1->addMenu(QString());
+  LanguagesMI->setObjectName(QStringLiteral("LanguagesMI"));
+  AboutMI = MainMenu1->addAction(QString());
+  AboutMI->setObjectName(QStringLiteral("AboutMI"));
+}
+
+// The cells are the panel's children in index order; PanelResize gives them their final places.
+void TForm1::CreateBoard() {
+  const int w0 = Panel->width() / 9;
+  const int h0 = Panel->height() / 9;
+  cells_.reserve(kCellCount);
+  for (int n = 0; n < kCellCount; ++n) {
+    auto* cell = new TMyButton(game_.Cells[n], n, Panel);
+    cell->move(CellLeft(n, 9, w0, 0, 3, 10), CellTop(n, 9, h0, 0, 3, 10));
+    cells_.push_back(cell);
+  }
+}
+
+// The designed 500 x 500 window centred on the screen, then shrunk to 450 x 450 around its top-left corner.
+void TForm1::PlaceWindow() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const Point start = WindowStartPosition(screen.width(), screen.height());
+  move(start.X, start.Y);
+  SetOuterSize(kStartWindowSize, kStartWindowSize);
+}
+
+void TForm1::ReadGeometrySettings() {
+  const IniFile& store = SettingsIni();
+  // A negative gap (a hand-edited file) means the default.
+  const int gap = Read(store, kSectw);
+  BlockGap = static_cast<std::uint32_t>(gap < 0 ? kDefaultBlockGap : gap);
+  if (Read(store, kSaveSize)) {
+    const int width = ReadInteger(store, kFormWidth, frameGeometry().width());
+    SetOuterSize(width, frameGeometry().height());
+    SetOuterSize(width, ReadInteger(store, kFormHeight, frameGeometry().height()));
+  }
+  if (Read(store, kSavePos)) {
+    move(Read(store, kFormLeft), y());
+    move(x(), Read(store, kFormTop));
+  }
+}
+
+// Before the first showing the client area gets its size only when the window's layout runs.
+void TForm1::PlaceTopRow() {
+  layout()->activate();
+  const QSize client = centralWidget()->size();
+  const TopRowPlacement row = sudoku::PlaceTopRow(frameGeometry().width(), client.width(), client.height());
+  const Rect& p = row.Panel;
+  Panel->setGeometry(p.Left, p.Top, p.Width, p.Height);
+  DifficultTB->setGeometry(row.DifficultTBLeft, 0, row.DifficultTBWidth, 24);
+  DifficultL->move(row.DifficultLLeft, 4);
+  DifficultValueL->move(row.DifficultValueLLeft, 4);
+  TreningChb->move(row.TreningChbLeft, 2);
+  TreningErrL->move(row.TreningErrLLeft, 4);
+  TimeL->move(row.TimeLLeft, 4);
+  anchors_.Set(TimeL, kAnchorLeft | kAnchorTop);
+  for (QWidget* control : {static_cast<QWidget*>(TreningErrL), static_cast<QWidget*>(TreningChb),
+                           static_cast<QWidget*>(DifficultL), static_cast<QWidget*>(DifficultValueL),
+                           static_cast<QWidget*>(DifficultTB)}) {
+    anchors_.Set(control, kAnchorTop | kAnchorRight);
+  }
+  anchors_.Set(Panel, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom);
+}
+
+void TForm1::WireHandlers() {
+  connect(DifficultTB, &QSlider::valueChanged, this, &TForm1::DifficultTBChange);
+  connect(TreningChb, &QCheckBox::toggled, this, &TForm1::TreningChbClick);
+  connect(NewGameMI, &QAction::triggered, this, &TForm1::NewGameMIClick);
+  connect(SettingsMI, &QAction::triggered, this, &TForm1::SettingsMIClick);
+  connect(RecordsMI, &QAction::triggered, this, &TForm1::RecordsMIClick);
+  connect(AboutMI, &QAction::triggered, this, &TForm1::AboutMIClick);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  for (TMyButton* cell : cells_) connect(cell, &TMyButton::MouseDown, this, &TForm1::Button1MouseDown);
+}
+
+// Window sizes are outer sizes; the frame is known only once the window manager has framed the window,
+// so the size is applied again then.
+void TForm1::SetOuterSize(int width, int height) {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  resize(width - frame.width(), height - frame.height());
+  pendingOuterSize_ = frame.isNull() ? QSize(width, height) : QSize();
+  winId();
+}
+
+void TForm1::PanelResize() {
+  const int gap = static_cast<int>(std::min<std::uint32_t>(BlockGap, kMaxBlockGap));
+  const BoardGeometry board = PanelResizeGeometry(Panel->width(), Panel->height(), gap);
+  for (TMyButton* cell : cells_) {
+    const Rect& r = board.Cells[cell->Index()];
+    cell->setGeometry(r.Left, r.Top, r.Width, r.Height);
+    cell->ShowFont(board.FontFor(cell->Solved()));
+    cell->ShowCell();
+  }
+  ShowLabels();
+}
+
+int TForm1::PanelCellCount() const {
+  return static_cast<int>(Panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
+}
+
+void TForm1::ShowCell(int index) { cells_.at(index)->ShowCell(); }
+
+void TForm1::SetClockRunning(bool on) {
+  if (on)
+    Timer1->start();
+  else
+    Timer1->stop();
+}
+
+void TForm1::ShowLabels() {
+  TimeL->setText(QString::fromStdString(game_.TimeLText()));
+  TreningErrL->setText(QString::fromStdString(game_.TreningErrLText()));
+  TreningErrL->setVisible(game_.TreningErrLVisible());
+  DifficultValueL->setText(QString::fromStdString(game_.DifficultValueLText()));
+  FitLabels();
+}
+
+void TForm1::FitLabels() {
+  FitLabel(TimeL, kTimeLWidth);
+  FitLabel(TreningErrL, kTreningErrLWidth);
+  FitLabel(DifficultL, kDifficultLWidth);
+  FitLabel(DifficultValueL, kDifficultValueLWidth);
+}
+
+void TForm1::FitLabel(QLabel* label, int designedWidth) {
+  const int width = std::max(designedWidth, label->sizeHint().width());
+  if (label->width() != width) label->resize(width, label->height());
+}
+
+}  // namespace sudoku

@@ -1,0 +1,118 @@
+// The main window: menu, clock, training and difficulty controls, and the board of 81 cells.
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Anchors.h"
+#include "MyButton.h"
+#include "game/Game.h"
+#include "game/PlayerDialogs.h"
+
+namespace sudoku {
+
+class TSetValueF;
+class TAboutF;
+class TRecordsListF;
+
+class TForm1 : public QMainWindow, private IGameView {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The other windows whose texts the main window sets, once they exist.
+  void AttachWindows(TSetValueF* chooser, TAboutF* about, TRecordsListF* records);
+  // What asks the player during play; the program's own Qt dialogs or a test's scripted answers.
+  void SetPlayerDialogs(IPlayerDialogs* dialogs);
+
+  Game& Model() { return game_; }
+  const std::vector<TMyButton*>& Cells() const { return cells_; }
+
+  QLabel* TimeL;
+  QLabel* TreningErrL;
+  QCheckBox* TreningChb;
+  QLabel* DifficultL;
+  QLabel* DifficultValueL;
+  QSlider* DifficultTB;
+  QFrame* Panel;
+  QTimer* Timer1;
+  QMenuBar* MainMenu1;
+  QAction* NewGameMI;
+  QAction* SettingsMI;
+  QAction* RecordsMI;
+  QMenu* LanguagesMI;
+  QAction* AboutMI;
+
+  // Pixels between the 3 x 3 blocks and around them.
+  std::uint32_t BlockGap = kDefaultBlockGap;
+
+  // Handlers.
+  void FormShow();
+  void PanelResize() override;
+  void DifficultTBChange();
+  void TreningChbClick();
+  void NewGameMIClick();
+  void SettingsMIClick();
+  void RecordsMIClick();
+  void AboutMIClick();
+  void Timer1Timer();
+  void ApplicationMinimized();
+  void ApplicationRestore();
+  void Button1MouseDown(TMyButton* cell, MouseButton button);
+  // Esc minimises the program, F5 starts a new game; the key goes on to the focused control either way.
+  void FormKeyDown(int key);
+
+  // Writes the interface strings into this window and the attached ones.
+  void ApplyTexts();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // IGameView
+  int PanelCellCount() const override;
+  void ShowCell(int index) override;
+  void SetClockRunning(bool on) override;
+
+  void FormCreate();
+  void CreateControls();
+  void CreateMenu();
+  void CreateBoard();
+  void PlaceWindow();
+  void ReadGeometrySettings();
+  void PlaceTopRow();
+  void WireHandlers();
+  void ShowLabels();
+  void FitLabels();
+  void FitLabel(QLabel* label, int designedWidth);
+  void SetOuterSize(int width, int height);
+  bool IsKeyForThisWindow(QObject* watched) const;
+  // Runs a handler's rules; an error ends it in the error box and the program goes on.
+  void Guarded(const std::function<void()>& handler);
+
+  Game game_;
+  IPlayerDialogs* dialogs_ = nullptr;
+  TSetValueF* chooser_ = nullptr;
+  TAboutF* about_ = nullptr;
+  TRecordsListF* records_ = nullptr;
+  std::vector<TMyButton*> cells_;
+  Anchors anchors_;
+  QSize pendingOuterSize_;
+  bool shown_ = false;
+};
+
+}  // namespace sudoku

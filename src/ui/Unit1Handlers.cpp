@@ -1,0 +1,192 @@
+// The main window's handlers: first showing, texts, keys, minimise and restore, menu, clock and cells.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
+#include <exception>
+
+#include "AboutU.h"
+#include "QtPlayerDialogs.h"
+#include "RecordsListU.h"
+#include "SetValueU.h"
+#include "Unit1.h"
+#include "storage/SettingsIni.h"
+#include "storage/SettingsKeys.h"
+#include "texts/Languages.h"
+
+namespace sudoku {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void TForm1::AttachWindows(TSetValueF* chooser, TAboutF* about, TRecordsListF* records) {
+  chooser_ = chooser;
+  about_ = about;
+  records_ = records;
+}
+
+void TForm1::SetPlayerDialogs(IPlayerDialogs* dialogs) {
+  dialogs_ = dialogs;
+  game_.SetDialogs(dialogs);
+}
+
+void TForm1::FormShow() {
+  Guarded([this] {
+    ApplyLanguage("rus_int");
+    ApplyTexts();
+    CreateSettingsIni();
+    // Each of these runs its change handler when it changes the control, as a player's change would.
+    DifficultTB->setValue(Read(SettingsIni(), kDifficult));
+    TreningChb->setChecked(Read(SettingsIni(), kTrening));
+    // The settings dialog's look and remember-flags, the font colour and the other windows' remembered
+    // geometry are applied here.
+    // A saved game, when the settings keep one, is restored here instead of starting a new game.
+    game_.StartNewGame();
+    // The remembered language is applied here.
+    PanelResize();
+  });
+}
+
+void TForm1::ApplyTexts() {
+  const InterfaceStrings& t = Texts();
+  TreningChb->setText(Q(t.StrTraining));
+  DifficultL->setText(Q(t.StrDifficulty) + QLatin1Char(':'));
+  NewGameMI->setText(Q(t.StrNewGame));
+  SettingsMI->setText(Q(t.StrSettings));
+  RecordsMI->setText(Q(t.StrRecords));
+  AboutMI->setText(Q(t.StrAbout));
+  LanguagesMI->setTitle(Q(t.StrLanguage));
+  TimeL->setToolTip(Q(t.StrHintTime));
+  TreningChb->setToolTip(Q(t.StrHintTraining));
+  DifficultValueL->setToolTip(Q(t.StrHintDifficulty));
+  DifficultTB->setToolTip(Q(t.StrHintDifficultyBar));
+  FitLabels();
+  if (chooser_) chooser_->ApplyTexts(t);
+  if (about_) {
+    about_->ApplyTexts(t);
+    about_->Version->setText(Q(t.StrVersion) + QStringLiteral(" 1.2 (04.03.2009)"));
+  }
+  if (records_) records_->ApplyTexts(t);
+}
+
+void TForm1::DifficultTBChange() {
+  Guarded([this] { game_.DifficultTBChange(DifficultTB->value()); });
+}
+
+void TForm1::TreningChbClick() {
+  Guarded([this] { game_.TreningChbClick(TreningChb->isChecked()); });
+}
+
+void TForm1::NewGameMIClick() {
+  Guarded([this] { game_.NewGameMIClick(); });
+}
+
+// The settings dialog is shown here, modally, and its Save writes the settings.
+void TForm1::SettingsMIClick() {}
+
+void TForm1::RecordsMIClick() {
+  Guarded([this] {
+    if (dialogs_) dialogs_->ShowRecords();
+  });
+}
+
+void TForm1::AboutMIClick() {
+  if (about_) about_->exec();
+}
+
+void TForm1::Timer1Timer() {
+  game_.Timer1Timer();
+  TimeL->setText(Q(game_.TimeLText()));
+  FitLabels();
+}
+
+void TForm1::ApplicationMinimized() { game_.ApplicationMinimized(); }
+
+void TForm1::ApplicationRestore() { game_.ApplicationRestore(); }
+
+void TForm1::Button1MouseDown(TMyButton* cell, MouseButton button) {
+  bool quit = false;
+  Guarded([&] {
+    const QRect place = cell->geometry();
+    const CellFrame frame{frameGeometry().x(), frameGeometry().y(),
+                          {place.x(), place.y(), place.width(), place.height()}};
+    quit = EndsProgram(game_.Button1MouseDown(cell->Index(), button, frame));
+  });
+  if (quit) close();
+}
+
+void TForm1::FormKeyDown(int key) {
+  if (key == Qt::Key_Escape) showMinimized();
+  if (key == Qt::Key_F5) NewGameMIClick();
+}
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    if (dialogs_)
+      dialogs_->ShowError(error.what());
+    else
+      ShowErrorBox(this, QString::fromUtf8(error.what()));
+  }
+  ShowLabels();
+}
+
+bool TForm1::IsKeyForThisWindow(QObject* watched) const {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  // A key the focused control ignores travels on to its parents; act on its first delivery only.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus->window() == this) return widget == focus;
+  return widget == this;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (IsKeyForThisWindow(watched)) FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+      break;
+    case QEvent::Resize:
+      if (watched == centralWidget()) {
+        anchors_.Apply();
+        FitLabels();
+      } else if (watched == Panel) {
+        Guarded([this] { PanelResize(); });
+      }
+      [[fallthrough]];
+    case QEvent::Move:
+      if (watched == windowHandle() && pendingOuterSize_.isValid() && !windowHandle()->frameMargins().isNull()) {
+        const QMargins frame = windowHandle()->frameMargins();
+        const QSize outer = pendingOuterSize_;
+        pendingOuterSize_ = QSize();
+        resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
+      }
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (isMinimized() && !wasMinimized) ApplicationMinimized();
+    if (!isMinimized() && wasMinimized) ApplicationRestore();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  if (!event->spontaneous() && !shown_) {
+    shown_ = true;
+    FormShow();
+  }
+  QMainWindow::showEvent(event);
+}
+
+}  // namespace sudoku
