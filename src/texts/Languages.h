@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,11 +76,35 @@ struct InterfaceStrings {
 // Address of the maker's web site (not translated).
 extern const std::string_view AuthorSiteAddress;
 
+// The name that selects the built-in Russian texts alone (applied at every start).
+inline constexpr std::string_view kRussianInternalName = "rus_int";
+// The name that selects the built-in English texts; also the caption of its menu item.
+inline constexpr std::string_view kEnglishInternalName = "English (internal)";
+// The caption of the built-in Russian menu item.
+inline constexpr std::string_view kRussianMenuCaption = "Русский (Russian)";
+// The version label's fixed parts: "<StrVersion> 1.2 (04.03.2009)".
+inline constexpr std::string_view kVersionNumber = "1.2";
+inline constexpr std::string_view kReleaseDate = "04.03.2009";
+
+// One entry of the table: where it lives, its key in section "main" of a language file, its built-in texts.
+struct LanguageEntry {
+  std::string InterfaceStrings::*text;
+  std::string_view key;
+  std::string_view russian;
+  std::string_view english;
+};
+
+// All 61 entries, in the order a language file is read.
+std::span<const LanguageEntry> LanguageEntries();
+
+// The built-in texts alone.
+InterfaceStrings RussianTexts();
+InterfaceStrings EnglishTexts();
+
 // The table as the program shows it now; every entry is empty until the first ApplyLanguage.
 const InterfaceStrings& Texts();
 
-// Steps 1 to 5 of choosing a language: "&" removed from `name`, Russian texts, English ones for exactly
-// "English (internal)", then the overlay from <current directory>/Lang/<name>.lng, section "main".
+// Choosing a language: "&" removed from `name`, Russian texts, English ones for exactly "English (internal)".
 // Writes Texts(); showing the texts in the windows is the windows' part.
 void ApplyLanguage(std::string_view name);
 
