@@ -1,7 +1,7 @@
 // Filling the interface string table for a language name from the built-in texts.
 #include "texts/Languages.h"
 
-#include <algorithm>
+#include "util/functions.h"
 
 namespace sudoku {
 
@@ -34,8 +34,9 @@ const InterfaceStrings& Texts() {
 }
 
 void ApplyLanguage(std::string_view name) {
-  std::string plainName(name);
-  std::erase(plainName, '&');
+  CharSet ampersand;
+  ampersand.set(static_cast<unsigned char>('&'));
+  const std::string plainName = RemoveChars(name, ampersand);
   CurrentTexts() = plainName == kEnglishInternalName ? EnglishTexts() : RussianTexts();
 }
 
