@@ -12,10 +12,9 @@ namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// The typed name without control characters or blanks at either end, and without "#", which separates the
-// name from the time in the stored record and would make the record unreadable.
-std::string CleanName(std::string name) {
-  name = RemoveChar(name, '#');
+// The typed name without control characters or blanks at either end. A "#" inside is made safe by the
+// records table itself.
+std::string CleanName(const std::string& name) {
   std::size_t first = 0;
   while (first < name.size() && IsBlank(name[first])) ++first;
   std::size_t last = name.size();

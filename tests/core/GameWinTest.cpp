@@ -92,7 +92,7 @@ TEST_F(ShowWinTest, NameIsTrimmedAndABlankAnswerStoresNothingButShowsTheRecords)
   struct Case {
     std::string typed, stored;
   };
-  for (const Case& c : {Case{"  Max\t ", "Max"}, Case{"   ", ""}, Case{"", ""}, Case{"A#B", "AB"}}) {
+  for (const Case& c : {Case{"  Max\t ", "Max"}, Case{"   ", ""}, Case{"", ""}, Case{"A#B", "A№B"}}) {
     StoreRecord("Old", 400);
     dialogs.shown.clear();
     dialogs.typedName = c.typed;
