@@ -15,7 +15,8 @@ constexpr int kCellCount = 81;
 constexpr DigitSet kMany = 0xFFFF;
 
 // A digit set has nine meaningful bits, so its size and its k-th member come from 512-entry tables
-// indexed by the set shifted right by one (bit 0 is never a digit).
+// indexed by the set shifted right by one (bit 0 is never a digit). The sets of at most one digit, which
+// need no draw, are answered by one look-up indexed by the set itself.
 struct DigitTables {
   std::array<DigitSet, 1024> single{};  // by the set itself: its only member's bit, 0 when empty, else kMany
   std::array<std::uint8_t, 512> size{};
@@ -35,8 +36,9 @@ constexpr DigitTables MakeDigitTables() {
     tables.single[pattern << 1] = tables.single[(pattern << 1) | 1] =
         count <= 1 ? tables.member[pattern][0] : kMany;
   }
-  for (int count = 1; count <= 9; ++count)
+  for (int count = 1; count <= 9; ++count) {
     tables.byteRejectBelow[count] = static_cast<std::uint8_t>(256 % count);
+  }
   return tables;
 }
 
