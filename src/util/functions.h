@@ -28,18 +28,22 @@ std::string ChooseText(unsigned char flag, std::string_view first, std::string_v
 // `text` with `fill` put in front until it is `width` bytes long; a longer text is returned whole.
 std::string PadLeft(std::string_view text, int width, char fill);
 
-// Hours (unbounded), minutes and seconds: 3600 -> "1:00:00".
+// Hours (unbounded), minutes and seconds: 3600 -> "1:00:00". A negative count, which only a hand-edited
+// file can bring, is written as its magnitude with a "-" in front: -5 -> "-0:00:05".
 std::string TimeText(int seconds, char separator = ':');
 
 // `path` without one final "\" (only a backslash, as the folder names given to ListFiles use it).
 std::string StripTrailingBackslash(std::string_view path);
 
+// `text` without any occurrence of `c` ("&English" -> "English").
 std::string RemoveChar(std::string_view text, char c);
+// `text` without any byte that belongs to `set`.
 std::string RemoveChars(std::string_view text, const CharSet& set);
 
 // Names of the entries of `folder` ("\" or "/" separated) that match `mask` ("*" and "?", any letter case),
 // "." and ".." left out, each followed by CR LF, in the order the file system lists them.
-// A missing or unreadable folder gives "".
+// Files, folders and hidden entries all count; letter case is ignored for ASCII letters only.
+// A missing or unreadable folder gives ""; an error part-way through ends the listing there.
 std::string ListFiles(std::string_view folder, std::string_view mask);
 
 }  // namespace sudoku

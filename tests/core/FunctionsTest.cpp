@@ -240,6 +240,11 @@ TEST_F(ListFilesTest, GivesNothingForNoMatchOrNoFolder) {
   EXPECT_EQ(ListFiles("", "*"), "");
 }
 
+TEST_F(ListFilesTest, KeepsNonAsciiNamesAsUtf8) {
+  MakeFile("Русский.lng");
+  EXPECT_EQ(ListFiles(LangFolder().string(), "*.LNG"), "Русский.lng\r\n");
+}
+
 TEST_F(ListFilesTest, TerminatesEveryNameIncludingTheLast) {
   MakeFile("One.lng");
   MakeFile("Two.lng");

@@ -1,0 +1,327 @@
+// The INI store: reads parse the whole file every time, writes rewrite one line and replace the file.
+#include "storage/IniFile.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "util/TextEncoding.h"
+
+namespace sudoku {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kMaxValueBytes = 2047;
+
+struct Line {
+  std::string Content;  // without its line end
+  std::string Ending;   // "\r\n", "\n", or "" for a last line without one
+};
+
+// Where a section and a key stand in the file; -1 for "not there".
+struct Location {
+  int SectionLine = -1;
+  int LastKeyLine = -1;  // the last key line of the section (its header when it has none)
+  int KeyLine = -1;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// The section name of a header line "[name]" (blanks around it ignored; a missing "]" ends at the line's end).
+std::optional<std::string_view> SectionName(std::string_view content) {
+  content = TrimBlanks(content);
+  if (content.empty() || content.front() != '[') return std::nullopt;
+  content.remove_prefix(1);
+  return TrimBlanks(content.substr(0, content.find(']')));
+}
+
+bool IsComment(std::string_view content) {
+  content = TrimBlanks(content);
+  return !content.empty() && content.front() == ';';
+}
+
+// The key of a key line (a line with "=" that is neither a comment nor a header).
+std::optional<std::string_view> KeyName(std::string_view content) {
+  if (IsComment(content) || SectionName(content)) return std::nullopt;
+  const std::size_t equals = content.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return TrimBlanks(content.substr(0, equals));
+}
+
+// The value of a key line as a profile reader gives it: blanks dropped, one pair of matching quotes removed.
+std::string_view ValueOf(std::string_view content) {
+  std::string_view value = TrimBlanks(content.substr(content.find('=') + 1));
+  if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
+  while (!text.empty()) {
+    const std::size_t newline = text.find('\n');
+    Line line;
+    if (newline == std::string_view::npos) {
+      line.Content = std::string(text);
+      text = {};
+    } else {
+      const bool crlf = newline > 0 && text[newline - 1] == '\r';
+      line.Content = std::string(text.substr(0, crlf ? newline - 1 : newline));
+      line.Ending = crlf ? "\r\n" : "\n";
+      text.remove_prefix(newline + 1);
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// The first section named `section` and, inside it, the first key named `key`.
+Location Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+  Location where;
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    const std::string& content = lines[i].Content;
+    if (const auto name = SectionName(content)) {
+      if (where.SectionLine >= 0) break;
+      if (EqualsIgnoringCase(*name, section)) where.SectionLine = where.LastKeyLine = i;
+    } else if (where.SectionLine >= 0) {
+      const auto name = KeyName(content);
+      if (!name) continue;
+      where.LastKeyLine = i;
+      if (where.KeyLine < 0 && EqualsIgnoringCase(*name, key)) where.KeyLine = i;
+    }
+  }
+  return where;
+}
+
+// The bytes of the file, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::string WithoutByteOrderMark(std::string text) {
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  return text;
+}
+
+// The file's lines as UTF-8, or nothing when the file is missing.
+std::optional<std::vector<Line>> ReadLines(const std::filesystem::path& path) {
+  const auto bytes = ReadBytes(path);
+  if (!bytes) return std::nullopt;
+  return SplitLines(WithoutByteOrderMark(DecodeForeignText(*bytes)));
+}
+
+std::optional<int> ParseHex(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : digits) {
+    const char lower = AsciiLower(c);
+    int digit = 0;
+    if (lower >= '0' && lower <= '9') {
+      digit = lower - '0';
+    } else if (lower >= 'a' && lower <= 'f') {
+      digit = lower - 'a' + 10;
+    } else {
+      return std::nullopt;
+    }
+    value = value * 16 + digit;
+    if (value > 0xFFFFFFFFu) return std::nullopt;
+  }
+  // Eight hex digits cover the whole 32 bits: "$FFFFFFFF" is -1, as a colour value may be.
+  return static_cast<int>(static_cast<std::uint32_t>(value));
+}
+
+std::optional<int> ParseDecimal(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > std::int64_t{1} << 31) return std::nullopt;
+  }
+  value = negative ? -value : value;
+  if (value > INT32_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+// Decimal, "0x"/"0X" hexadecimal when longer than two characters, or "$" hexadecimal.
+std::optional<int> ParseInteger(std::string_view text) {
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return ParseHex(text.substr(2));
+  if (!text.empty() && text.front() == '$') return ParseHex(text.substr(1));
+  return ParseDecimal(text);
+}
+
+// A value as it stands in the file: wrapped in double quotes when its ends would otherwise be read away.
+std::string EncodeValue(std::string_view value) {
+  if (value.empty()) return {};
+  const auto readAway = [](char c) { return static_cast<unsigned char>(c) <= 32 || IsQuote(c); };
+  if (readAway(value.front()) || readAway(value.back())) return "\"" + std::string(value) + "\"";
+  return std::string(value);
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// Names that would not be found again as written are a mistake in the program, not in the file.
+void CheckNames(std::string_view section, std::string_view key) {
+  const bool badSection = section.empty() || HasLineBreak(section) || section.find(']') != std::string_view::npos ||
+                          TrimBlanks(section) != section;
+  const bool badKey = key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
+                      TrimBlanks(key) != key || key.front() == ';' || key.front() == '[';
+  if (badSection || badKey) {
+    throw std::invalid_argument("Unusable INI name [" + std::string(section) + "] " + std::string(key));
+  }
+}
+
+std::string LineEndingOf(std::string_view text) {
+  const std::size_t newline = text.find('\n');
+  if (newline == std::string_view::npos) return "\r\n";
+  return newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
+std::string JoinLines(const std::vector<Line>& lines) {
+  std::string text;
+  for (const Line& line : lines) text += line.Content + line.Ending;
+  return text;
+}
+
+// `text` (a whole file, UTF-8, without byte-order mark) with key `key` of `section` set to `stored`.
+std::string SetKey(std::string_view text, std::string_view section, std::string_view key, const std::string& stored) {
+  const std::string eol = LineEndingOf(text);
+  std::vector<Line> lines = SplitLines(text);
+  const Location where = Locate(lines, section, key);
+  if (where.KeyLine >= 0) {
+    std::string& content = lines[where.KeyLine].Content;
+    std::size_t valueStart = content.find('=') + 1;
+    while (valueStart < content.size() && IsBlank(content[valueStart])) ++valueStart;
+    content = content.substr(0, valueStart) + stored;
+    return JoinLines(lines);
+  }
+  const std::string keyLine = std::string(key) + "=" + stored;
+  if (where.SectionLine >= 0) {
+    Line& before = lines[where.LastKeyLine];
+    if (before.Ending.empty()) before.Ending = eol;
+    lines.insert(lines.begin() + where.LastKeyLine + 1, Line{keyLine, eol});
+    return JoinLines(lines);
+  }
+  if (!lines.empty() && lines.back().Ending.empty()) lines.back().Ending = eol;
+  lines.push_back(Line{"[" + std::string(section) + "]", eol});
+  lines.push_back(Line{keyLine, eol});
+  return JoinLines(lines);
+}
+
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string text = std::filesystem::absolute(path).u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// Writes `content` to a temporary file beside `path` and renames it over `path`. A failure leaves the old file
+// as it was and no temporary file behind.
+void ReplaceFile(const std::filesystem::path& path, const std::string& content, const std::string& failure) {
+  std::filesystem::path temporary = path;
+  temporary += ".tmp";
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(temporary, error)) &&
+      !std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, error))) {
+    throw IniWriteError(failure);
+  }
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  if (!out) throw IniWriteError(failure);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  out.flush();
+  const bool written = static_cast<bool>(out);
+  out.close();
+  if (!written || out.fail()) {
+    std::filesystem::remove(temporary, error);
+    throw IniWriteError(failure);
+  }
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    throw IniWriteError(failure);
+  }
+}
+
+}  // namespace
+
+IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
+  const auto lines = ReadLines(path_);
+  if (!lines) return std::string(def);
+  const Location where = Locate(*lines, section, key);
+  if (where.KeyLine < 0) return std::string(def);
+  return std::string(Utf8Prefix(ValueOf((*lines)[where.KeyLine].Content), kMaxValueBytes));
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
+  const auto lines = ReadLines(path_);
+  if (!lines) return def;
+  const Location where = Locate(*lines, section, key);
+  if (where.KeyLine < 0) return def;
+  return ParseInteger(ValueOf((*lines)[where.KeyLine].Content)).value_or(def);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  CheckNames(section, key);
+  const std::string failure = "Unable to write to " + PathText(path_);
+  // Such values could not be read back as written: a line break ends the line, and bytes without the
+  // structure of UTF-8 would make the whole file read as Windows-1251.
+  if (HasLineBreak(value) || !HasUtf8Structure(value)) throw IniWriteError(failure);
+  std::error_code error;
+  const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path_, error));
+  std::optional<std::string> old = exists ? ReadBytes(path_) : std::string();
+  // A file that is there but cannot be read is never replaced: its contents would be lost.
+  if (!old) throw IniWriteError(failure);
+  // A Windows-1251 file turns into UTF-8 as a whole, so that the new UTF-8 value and the old texts
+  // are read back alike.
+  std::string text = HasUtf8Structure(*old) ? std::move(*old) : Windows1251ToUtf8(*old);
+  const bool marked = text.starts_with(kByteOrderMark);
+  if (marked) text.erase(0, kByteOrderMark.size());
+  const std::string updated = SetKey(text, section, key, EncodeValue(value));
+  ReplaceFile(path_, (marked ? std::string(kByteOrderMark) : std::string()) + updated, failure);
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+}  // namespace sudoku

@@ -1,0 +1,161 @@
+// The About window's layout and its two links.
+#include "AboutU.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "AboutPicture.h"
+
+namespace sudoku {
+namespace {
+
+constexpr int kClientWidth = 320;
+constexpr int kClientHeight = 210;
+constexpr char kVersionSuffix[] = " 1.2 (04.03.2009)";
+constexpr char kNamePageAddress[] = "https://example.org/names/zemrolt.htm";
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kBlue(0x00, 0x00, 0xFF);
+
+// The dedication stays in this wording whatever the interface language.
+constexpr char kDedication[] =
+    "Sudoku 1.2\n\n"
+    "For everyone who\n"
+    "likes a quiet puzzle\n"
+    "after a long day.\n\n"
+    "Take your time and\n"
+    "enjoy the game!";
+
+QFont PixelFont(int pixels, bool bold = false) {
+  QFont font("MS Sans Serif");
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+LinkLabel::LinkLabel(const QColor& normal, const QColor& hover, QWidget* parent)
+    : QLabel(parent), normal_(normal), hover_(hover) {
+  setCursor(Qt::PointingHandCursor);
+  QFont bold = font();
+  bold.setBold(true);
+  setFont(bold);
+  ShowColor(normal_);
+}
+
+void LinkLabel::ShowColor(const QColor& color) {
+  setStyleSheet(QString("color: %1;").arg(color.name()));
+}
+
+void LinkLabel::enterEvent(QEnterEvent* event) {
+  ShowColor(hover_);
+  QLabel::enterEvent(event);
+}
+
+void LinkLabel::leaveEvent(QEvent* event) {
+  ShowColor(normal_);
+  QLabel::leaveEvent(event);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    event->accept();
+    emit Clicked();
+    return;
+  }
+  QLabel::mousePressEvent(event);
+}
+
+TAboutF::TAboutF(IShell& shell, QWidget* parent) : QDialog(parent), shell_(shell) {
+  setObjectName("AboutF");
+  setWindowTitle(QString::fromUtf8("О программе"));
+  setFont(PixelFont(11));
+  setFixedSize(kClientWidth, kClientHeight);
+  MakePanel();
+  MakeLinks();
+
+  Version = new QLabel(QString::fromUtf8("Версия") + kVersionSuffix, this);
+  Version->setObjectName("Version");
+  Version->setGeometry(188, 176, 129, 13);
+  Version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  OKButton = new QPushButton("OK", this);
+  OKButton->setObjectName("OKButton");
+  OKButton->setGeometry(111, 180, 75, 25);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const QSize outer = frameGeometry().size();
+  move((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+void TAboutF::MakePanel() {
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setGeometry(8, 7, 305, 164);
+  // A sunken box: the outer line lowered, the inner one raised.
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Panel1->setLineWidth(1);
+
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setObjectName("ProgramIcon");
+  ProgramIcon->setGeometry(152, 8, 145, 145);
+  ProgramIcon->setPixmap(DrawAboutPicture(145));
+  ProgramIcon->setScaledContents(true);
+
+  ProductName = new QLabel(QString::fromUtf8(kDedication), Panel1);
+  ProductName->setObjectName("ProductName");
+  ProductName->setGeometry(8, 8, 110, 143);
+  ProductName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ProductName->setTextFormat(Qt::PlainText);
+  ProductName->setWordWrap(true);
+}
+
+void TAboutF::MakeLinks() {
+  sWebLabel1 = new LinkLabel(kNavy, kBlue, this);
+  sWebLabel1->setObjectName("sWebLabel1");
+  sWebLabel1->setGeometry(8, 181, 97, 26);
+  sWebLabel1->setWordWrap(true);
+  sWebLabel1->setTextFormat(Qt::PlainText);
+  connect(sWebLabel1, &LinkLabel::Clicked, this, &TAboutF::sWebLabel1Click);
+
+  LinkToWebWL = new LinkLabel(kBlue, kNavy, this);
+  LinkToWebWL->setObjectName("LinkToWebWL");
+  LinkToWebWL->setGeometry(212, 192, 103, 13);
+  LinkToWebWL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LinkToWebWL->setTextFormat(Qt::PlainText);
+  LinkToWebWL->setText(QUrl(QString::fromUtf8(AuthorSiteAddress.data(), AuthorSiteAddress.size())).host());
+  connect(LinkToWebWL, &LinkLabel::Clicked, this, &TAboutF::LinkToWebWLClick);
+}
+
+void TAboutF::ApplyTexts(const InterfaceStrings& texts) {
+  setWindowTitle(QString::fromStdString(texts.StrAboutCaption));
+  sWebLabel1->setText(QString::fromStdString(texts.StrAboutNameLink));
+  sWebLabel1->setToolTip(QString::fromStdString(texts.StrHintAboutNameLink));
+  const QString site = QString::fromUtf8(AuthorSiteAddress.data(), AuthorSiteAddress.size());
+  LinkToWebWL->setToolTip(QString::fromStdString(texts.StrHintAuthorSite) + " " + site);
+  Version->setText(QString::fromStdString(texts.StrVersion) + kVersionSuffix);
+}
+
+QUrl TAboutF::NamePageTarget() {
+  for (const char* candidate : {"Skins/zemrolt.htm", "zemrolt.htm"}) {
+    const QFileInfo page(candidate);  // relative to the current directory at this moment
+    if (page.isFile()) return QUrl::fromLocalFile(page.absoluteFilePath());
+  }
+  return QUrl(kNamePageAddress);
+}
+
+void TAboutF::sWebLabel1Click() {
+  shell_.Open(NamePageTarget());
+}
+
+void TAboutF::LinkToWebWLClick() {
+  shell_.Open(QUrl(QString::fromUtf8(AuthorSiteAddress.data(), AuthorSiteAddress.size())));
+}
+
+}  // namespace sudoku

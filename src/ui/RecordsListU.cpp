@@ -1,0 +1,138 @@
+// The records window: layout, centring, and the list rebuilt from the settings file at every showing.
+#include "RecordsListU.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <exception>
+
+#include "game/RecordsListing.h"
+
+namespace sudoku {
+namespace {
+
+constexpr int kOuterWidth = 379;
+constexpr int kOuterHeight = 302;
+constexpr int kCloseButtonFromBottom = 56;
+
+QFont PixelFont(const char* family, int pixels, bool bold = false) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+TRecordsListF::TRecordsListF(const IniFile& store, QWidget* parent)
+    : QDialog(parent),
+      store_(store),
+      reportError_([this](const QString& message) { ShowErrorBox(this, message); }) {
+  setObjectName("RecordsListF");
+  setWindowTitle(QString::fromUtf8("Рекорды"));
+  setFont(PixelFont("MS Sans Serif", 11));
+  setSizeGripEnabled(false);
+  // The frame is unknown (0) until the window is first shown, so the outer size is the client size now.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  MakeControls();
+  FormCreate();
+}
+
+void TRecordsListF::MakeControls() {
+  TitleL = new QLabel(QString::fromUtf8("Таблица рекордов"), this);
+  TitleL->setObjectName("TitleL");
+  TitleL->setGeometry(8, 0, 353, 24);
+  TitleL->setAlignment(Qt::AlignCenter);
+  TitleL->setFont(PixelFont("MS Sans Serif", 19, true));
+  TitleL->setStyleSheet("color: #800080;");  // purple; the window's own sheet survives a skin's sheet
+
+  RecordsM = new QPlainTextEdit(this);
+  RecordsM->setObjectName("RecordsM");
+  RecordsM->setGeometry(8, 32, 353, 204);
+  QFont listFont = PixelFont("Courier", 16);
+  listFont.setStyleHint(QFont::TypeWriter);  // stays monospaced wherever "Courier" is missing
+  listFont.setFixedPitch(true);
+  RecordsM->setFont(listFont);
+  RecordsM->setLineWrapMode(QPlainTextEdit::NoWrap);
+  RecordsM->setToolTip(QString::fromUtf8("Таблица рекордов"));
+
+  CloseB = new QPushButton(QString::fromUtf8("Закрыть"), this);
+  CloseB->setObjectName("CloseB");
+  CloseB->setGeometry(152, 246, 75, 25);
+  connect(CloseB, &QPushButton::clicked, this, &TRecordsListF::CloseBClick);
+
+  anchors_.Set(TitleL, kAnchorLeft | kAnchorTop | kAnchorRight);
+  anchors_.Set(RecordsM, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom);
+}
+
+void TRecordsListF::FormCreate() {
+  RecordsM->resize(353, 204);
+  CloseB->move(CloseB->x(), frameGeometry().height() - kCloseButtonFromBottom);
+  anchors_.Set(CloseB, kAnchorLeft | kAnchorBottom);
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const QSize outer = frameGeometry().size();
+  move(static_cast<int>(screen.width() / 2.0 - outer.width() / 2.0),
+       static_cast<int>(screen.height() / 2.0 - outer.height() / 2.0));
+}
+
+void TRecordsListF::ApplyTexts(const InterfaceStrings& texts) {
+  setWindowTitle(QString::fromStdString(texts.StrRecordsCaption));
+  TitleL->setText(QString::fromStdString(texts.StrRecordsTitle));
+  CloseB->setText(QString::fromStdString(texts.StrClose));
+  RecordsM->setToolTip(QString::fromStdString(texts.StrHintRecords));
+}
+
+void TRecordsListF::FormShow() {
+  RecordsM->clear();
+  RecordsListing listing;
+  try {
+    listing = ListRecords(store_);
+  } catch (const std::exception& error) {
+    // Nothing may escape into Qt's event dispatch; the window opens with what could be listed.
+    listing.Error = error.what();
+  }
+  QStringList lines;
+  for (const std::string& line : listing.Lines)
+    lines << QString::fromStdString(line);
+  RecordsM->setPlainText(lines.join('\n'));
+  if (!listing.Error.empty() && reportError_) reportError_(QString::fromStdString(listing.Error));
+}
+
+void TRecordsListF::FormResize() {
+  CloseB->move(static_cast<int>(frameGeometry().width() / 2.0 - CloseB->width() / 2.0), CloseB->y());
+}
+
+void TRecordsListF::CloseBClick() {
+  accept();
+}
+
+void TRecordsListF::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A restore from minimised is spontaneous: the list the player sees stays as it is then.
+  if (!event->spontaneous()) FormShow();
+}
+
+void TRecordsListF::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  anchors_.Apply();
+  FormResize();
+}
+
+void TRecordsListF::ShowErrorBox(QWidget* window, const QString& message) {
+  // Opened once the window is on screen, so the box stands over the list it explains.
+  QTimer::singleShot(0, window, [window, message] {
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  });
+}
+
+}  // namespace sudoku

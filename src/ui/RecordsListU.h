@@ -1,0 +1,50 @@
+// The records window: the ten places of the records table, rebuilt at every showing.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "Anchors.h"
+#include "storage/IniFile.h"
+#include "texts/Languages.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace sudoku {
+
+class TRecordsListF : public QDialog {
+  Q_OBJECT
+ public:
+  // Shows the message of an error met while listing; the default opens an error box over the window.
+  using ErrorReporter = std::function<void(const QString& message)>;
+
+  explicit TRecordsListF(const IniFile& store, QWidget* parent = nullptr);
+
+  QLabel* TitleL = nullptr;
+  QPlainTextEdit* RecordsM = nullptr;
+  QPushButton* CloseB = nullptr;
+
+  void ApplyTexts(const InterfaceStrings& texts);
+  void SetErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
+
+  void FormShow();
+  void FormResize();
+  void CloseBClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FormCreate();
+  void MakeControls();
+  static void ShowErrorBox(QWidget* window, const QString& message);
+
+  const IniFile& store_;
+  Anchors anchors_;
+  ErrorReporter reportError_;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,232 @@
+// The INI store: profile-style reads of hand-edited files and writes that change one line only.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "storage/IniFile.h"
+
+namespace sudoku {
+namespace {
+
+using sudoku::testing::TempFolder;
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  IniFile Ini(std::string_view bytes) { return IniFile(folder_.Write("settings.ini", bytes)); }
+  std::string Bytes() const { return folder_.Read("settings.ini"); }
+
+  TempFolder folder_;
+};
+
+TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault) {
+  IniFile missing(folder_ / "settings.ini");
+  EXPECT_EQ(missing.ReadString("global", "x", "def"), "def");
+  EXPECT_EQ(missing.ReadInteger("global", "x", 5), 5);
+  EXPECT_TRUE(missing.ReadBool("global", "x", true));
+
+  IniFile ini = Ini("[global]\nx=1\n");
+  EXPECT_EQ(ini.ReadString("settings", "x", "def"), "def");
+  EXPECT_EQ(ini.ReadString("global", "y", "def"), "def");
+  EXPECT_EQ(ini.ReadInteger("global", "y", 70), 70);
+  EXPECT_FALSE(ini.ReadBool("global", "y", false));
+}
+
+TEST_F(IniFileTest, EmptyValueIsTheEmptyTextButTheDefaultForNumbers) {
+  IniFile ini = Ini("[settings]\nsectw=\nskinname=\n");
+  EXPECT_EQ(ini.ReadString("settings", "skinname", "Desert"), "");
+  EXPECT_EQ(ini.ReadInteger("settings", "sectw", 10), 10);
+  EXPECT_TRUE(ini.ReadBool("settings", "sectw", true));
+}
+
+TEST_F(IniFileTest, IntegersAcceptDecimalAndHexAndFallBackOtherwise) {
+  struct Case {
+    const char* stored;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"12", 12},           {"-12", -12},        {"+7", 7},
+      {"0x1A", 26},         {"0X1a", 26},        {"$1A", 26},
+      {"$ff", 255},         {"0x7FFFFFFF", INT32_MAX},
+      {"$FFFFFFFF", -1},    {"0x0000000010", 16},
+      {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+      {"2147483648", -99},  {"-2147483649", -99}, {"0x100000000", -99},
+      {"0x", -99},          {"$", -99},          {"0xG1", -99},
+      {"", -99},            {"abc", -99},        {"12abc", -99},
+      {"1 2", -99},         {"-", -99},          {"1.5", -99},
+      {"  42  ", 42},       {"\"42\"", 42},
+  };
+  for (const Case& c : cases) {
+    IniFile ini = Ini(std::string("[s]\nk=") + c.stored + "\n");
+    EXPECT_EQ(ini.ReadInteger("s", "k", -99), c.expected) << "stored: " << c.stored;
+  }
+}
+
+TEST_F(IniFileTest, FlagsAreIntegersAndAnyNonZeroIsTrue) {
+  IniFile ini = Ini("[s]\ntwo=2\nminus=-1\nzero=0\nword=yes\nhex=0x0\n");
+  EXPECT_TRUE(ini.ReadBool("s", "two", false));
+  EXPECT_TRUE(ini.ReadBool("s", "minus", false));
+  EXPECT_FALSE(ini.ReadBool("s", "zero", true));
+  EXPECT_TRUE(ini.ReadBool("s", "word", true));
+  EXPECT_FALSE(ini.ReadBool("s", "word", false));
+  EXPECT_FALSE(ini.ReadBool("s", "hex", true));
+}
+
+TEST_F(IniFileTest, HandEditedFilesReadAsAProfileReaderReadsThem) {
+  IniFile ini = Ini(
+      "\xEF\xBB\xBF; a comment\r\n"
+      "key=outside any section\r\n"
+      "  [ Global ]  \r\n"
+      "; difficult=9\r\n"
+      "  Difficult  =   7   \r\n"
+      "difficult=8\r\n"
+      "name = \"  spaced  \"\r\n"
+      "single='it''s'\r\n"
+      "unmatched=\"abc'\r\n"
+      "lone=\"\r\n"
+      "noequals\r\n"
+      "[GLOBAL]\r\n"
+      "late=1\r\n"
+      "[other]\n"
+      "x=LF line\n"
+      "last=no line end");
+  EXPECT_EQ(ini.ReadInteger("global", "DIFFICULT", 0), 7);
+  EXPECT_EQ(ini.ReadString("global", "name", ""), "  spaced  ");
+  EXPECT_EQ(ini.ReadString("global", "single", ""), "it''s");
+  EXPECT_EQ(ini.ReadString("global", "unmatched", ""), "\"abc'");
+  EXPECT_EQ(ini.ReadString("global", "lone", ""), "\"");
+  EXPECT_EQ(ini.ReadString("global", "key", "none"), "none");
+  EXPECT_EQ(ini.ReadString("global", "noequals", "none"), "none");
+  EXPECT_EQ(ini.ReadString("global", "late", "none"), "none") << "the first of duplicate sections is used";
+  EXPECT_EQ(ini.ReadString("other", "x", ""), "LF line");
+  EXPECT_EQ(ini.ReadString("other", "last", ""), "no line end");
+}
+
+TEST_F(IniFileTest, LongValuesAreCutTo2047BytesWithoutSplittingACharacter) {
+  IniFile ini = Ini("[s]\nascii=" + std::string(3000, 'a') + "\ncyr=" + std::string(2046, 'a') + "Я\n");
+  EXPECT_EQ(ini.ReadString("s", "ascii", ""), std::string(2047, 'a'));
+  EXPECT_EQ(ini.ReadString("s", "cyr", ""), std::string(2046, 'a'));
+}
+
+TEST_F(IniFileTest, EveryReadReadsTheFile) {
+  IniFile ini = Ini("[s]\nk=1\n");
+  EXPECT_EQ(ini.ReadInteger("s", "k", 0), 1);
+  folder_.Write("settings.ini", "[s]\nk=2\n");
+  EXPECT_EQ(ini.ReadInteger("s", "k", 0), 2);
+}
+
+TEST_F(IniFileTest, WritesChangeOneLineAndKeepEveryOtherByte) {
+  const std::string original =
+      "; kept comment\r\n"
+      "[Unknown]\r\n"
+      "z=1\r\n"
+      "a=2\r\n"
+      "\r\n"
+      "[Global]\r\n"
+      "form_width = 450   \r\n"
+      "form_height=450\r\n"
+      "\r\n"
+      "; trailing comment of global\r\n"
+      "[settings]\r\n"
+      "sectw=10";
+  IniFile ini = Ini(original);
+
+  ini.WriteInteger("GLOBAL", "Form_Width", 600);
+  std::string expected = original;
+  expected.replace(expected.find("450   "), 6, "600");
+  EXPECT_EQ(Bytes(), expected);
+
+  ini.WriteBool("global", "trening", true);
+  expected.insert(expected.find("\r\n\r\n; trailing") + 2, "trening=1\r\n");
+  EXPECT_EQ(Bytes(), expected);
+
+  ini.WriteString("settings", "skinname", "Desert");
+  expected += "\r\nskinname=Desert\r\n";
+  EXPECT_EQ(Bytes(), expected);
+
+  ini.WriteString("rec", "1", "x");
+  expected += "[rec]\r\n1=x\r\n";
+  EXPECT_EQ(Bytes(), expected);
+  EXPECT_EQ(ini.ReadInteger("global", "form_width", 0), 600);
+}
+
+TEST_F(IniFileTest, WritesFollowTheLineEndsOfTheFileAndCreateIt) {
+  IniFile lf = Ini("[a]\nx=1\n");
+  lf.WriteString("a", "y", "2");
+  lf.WriteString("b", "z", "3");
+  EXPECT_EQ(Bytes(), "[a]\nx=1\ny=2\n[b]\nz=3\n");
+
+  IniFile created(folder_ / "new.ini");
+  created.WriteInteger("global", "difficult", -3);
+  EXPECT_EQ(folder_.Read("new.ini"), "[global]\r\ndifficult=-3\r\n");
+  EXPECT_EQ(created.ReadInteger("global", "difficult", 0), -3);
+}
+
+TEST_F(IniFileTest, AwkwardValuesReadBackByteForByte) {
+  IniFile ini(folder_ / "settings.ini");
+  // Bytes of 128 and above that are not strict UTF-8 but keep its structure, as scrambled records do.
+  const std::string high = "\xC0\xAF \xED\xA0\x80 \xF7\xBF\xBF\xBF \xDF\x80";
+  const std::vector<std::string> values = {
+      "", " leading", "trailing ", "\tboth\t", "\"quoted\"", "'single'", "\"", "'", "\"\"", "a\"", "'b",
+      "= ; [x] #", "Русский (Russian)", "Иван Петров", "\x01control\x1F", high, "  \"  mixed '  ",
+  };
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ini.WriteString("values", "v" + std::to_string(i), values[i]);
+  }
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(ini.ReadString("values", "v" + std::to_string(i), "missing"), values[i]) << "value " << i;
+  }
+}
+
+TEST_F(IniFileTest, ValuesThatCannotReadBackAreRefused) {
+  IniFile ini = Ini("[s]\nk=old\n");
+  for (const char* value : {"a\nb", "a\rb", "\r\n", "\xD0\xF3\xF1", "\x80", "\xF8\x80\x80\x80\x80"}) {
+    EXPECT_THROW(ini.WriteString("s", "k", value), IniWriteError);
+  }
+  EXPECT_EQ(Bytes(), "[s]\nk=old\n");
+}
+
+TEST_F(IniFileTest, Windows1251FileReadsAsUtf8AndTurnsUtf8WhenWritten) {
+  // "Русский" and "ёЁ№" in Windows-1251.
+  IniFile ini = Ini("[settings]\r\nsavelangname=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\nx=\xB8\xA8\xB9\r\n");
+  EXPECT_EQ(ini.ReadString("settings", "savelangname", ""), "Русский");
+  EXPECT_EQ(ini.ReadString("settings", "x", ""), "ёЁ№");
+
+  ini.WriteString("settings", "name", "Пётр");
+  EXPECT_EQ(Bytes(), "[settings]\r\nsavelangname=Русский\r\nx=ёЁ№\r\nname=Пётр\r\n");
+  EXPECT_EQ(ini.ReadString("settings", "savelangname", ""), "Русский");
+}
+
+TEST_F(IniFileTest, RefusedWriteLeavesTheOldFileAndNoTemporaryFile) {
+  const std::string original = "; keep me\r\n[global]\r\ndifficult=5\r\n";
+  IniFile ini = Ini(original);
+  std::filesystem::create_directory(folder_ / "settings.ini.tmp");
+  std::filesystem::create_directory(folder_ / "settings.ini.tmp" / "inside");
+  try {
+    ini.WriteInteger("global", "difficult", 7);
+    FAIL() << "the write was not refused";
+  } catch (const IniWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + (folder_ / "settings.ini").string());
+  }
+  EXPECT_EQ(Bytes(), original);
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "settings.ini.tmp" / "inside"));
+  EXPECT_EQ(ini.ReadInteger("global", "difficult", 0), 5);
+}
+
+TEST_F(IniFileTest, AFolderStandingWhereTheFileIsRefusesTheWrite) {
+  std::filesystem::create_directory(folder_ / "settings.ini");
+  IniFile ini(folder_ / "settings.ini");
+  EXPECT_EQ(ini.ReadInteger("global", "difficult", 5), 5);
+  try {
+    ini.WriteInteger("global", "difficult", 7);
+    FAIL() << "the write was not refused";
+  } catch (const IniWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + (folder_ / "settings.ini").string());
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "settings.ini"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.ini.tmp"));
+}
+
+}  // namespace
+}  // namespace sudoku
