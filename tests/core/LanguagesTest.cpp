@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <string>
 
+#include "TempFolder.h"
 #include "texts/Languages.h"
 
 namespace sudoku {
@@ -106,18 +106,14 @@ TEST(ApplyLanguage, BuiltInNamesChooseTheirTexts) {
 }
 
 // Each test runs in a fresh folder as the working directory, with an empty Lang folder in it.
-class LanguageFileTest : public testing::Test {
+class LanguageFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("sudoku-lang-" + std::to_string(std::random_device{}()));
     fs::create_directories(folder_ / "Lang");
     fs::current_path(folder_);
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
 
   // Writes the bytes as they stand: CR LF line ends, any encoding.
   static void Write(const fs::path& file, std::string_view bytes) {
@@ -136,7 +132,8 @@ class LanguageFileTest : public testing::Test {
   }
 
   fs::path previous_;
-  fs::path folder_;
+  testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Path();
 };
 
 TEST_F(LanguageFileTest, AbsentKeysKeepTheRussianTextsEvenAfterEnglish) {
