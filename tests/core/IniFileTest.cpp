@@ -179,6 +179,14 @@ TEST_F(IniFileTest, WritesFollowTheLineEndsOfTheFileAndCreateIt) {
   EXPECT_EQ(created.ReadInteger("global", "difficult", 0), -3);
 }
 
+TEST_F(IniFileTest, WritesKeepTheByteOrderMarkAndGoToTheFirstOfDuplicateSections) {
+  IniFile ini = Ini("\xEF\xBB\xBF[a]\r\nx=1\r\n[A]\r\nx=2\r\ny=3\r\n");
+  ini.WriteString("a", "y", "new");
+  ini.WriteString("a", "x", "one");
+  EXPECT_EQ(Bytes(), "\xEF\xBB\xBF[a]\r\nx=one\r\ny=new\r\n[A]\r\nx=2\r\ny=3\r\n");
+  EXPECT_EQ(ini.ReadString("A", "y", ""), "new");
+}
+
 TEST_F(IniFileTest, AwkwardValuesReadBackByteForByte) {
   IniFile ini(folder_ / "settings.ini");
   // Bytes of 128 and above that are not strict UTF-8 but keep its structure, as scrambled records do.
