@@ -48,8 +48,12 @@ class MainWindowTest : public QObject {
   }
   void PlayAllHiddenCellsRight() {
     AnswerRightDigits();
+    std::vector<int> hidden;
     for (int k = 0; k < kCellCount; ++k) {
-      if (Model().Cells[k].Solved) continue;
+      if (!Model().Cells[k].Solved) hidden.push_back(k);
+    }
+    // The last press may start a new game: only this game's cells are played.
+    for (int k : hidden) {
       pressed_ = k;
       Press(k);
     }
