@@ -15,7 +15,8 @@ void BM_Generate(benchmark::State& state) {
     attempts += elements.GridComplete() ? failed + 1 : TElements::kMaxAttempts;
     benchmark::DoNotOptimize(elements.Grid);
   }
-  state.counters["attempts"] = benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
+  state.counters["attempts"] =
+      benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Generate);
 

@@ -26,7 +26,7 @@ class TElements {
   // Indexed 1..9 (entry 0 unused) so that the code reads like the rules: RowFree[r], ColFree[c].
   std::array<DigitSet, 10> RowFree{};
   std::array<DigitSet, 10> ColFree{};
-  std::array<std::array<DigitSet, 4>, 4> BlockFree{};  // [block column 1..3][block row 1..3]
+  std::array<std::array<DigitSet, 4>, 4> BlockFree{};   // [block column 1..3][block row 1..3]
   std::array<std::array<std::uint8_t, 10>, 10> Grid{};  // [column 1..9][row 1..9]; 0 = not filled
   std::array<std::uint8_t, 81> Shown{};                 // by cell index; 1 = a given
 
@@ -54,10 +54,11 @@ class TElements {
  private:
   // A uniform integer in 0..count - 1 for 1 <= count <= 81, exact, with no division in the common case.
   unsigned Draw(unsigned count);
-  // The digit pick shared by RandomDigit and the fill loop, for a set within {1..9}.
-  int PickDigit(DigitSet set);
 
   RandomSource random_;
+  // Digit picks take one byte of a 32-bit draw each; these are the bytes not used yet, above a marker bit
+  // that tells when they run out.
+  std::uint64_t randomBytes_ = 1;
   int maxAttempts_ = kMaxAttempts;
   bool complete_ = false;
 };

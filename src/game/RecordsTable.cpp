@@ -21,7 +21,9 @@ constexpr std::array<unsigned char, 10> kPlaceBytes = {3, 5, 6, 1, 7, 2, 4, 6, 5
 
 constexpr std::size_t kMaxValueBytes = 2047;
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlankOrControl(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
 
 // The name as it can be stored: each "#" (the separator before the time) becomes "№", each control
 // character a blank, and a name too long for one value is cut at a character boundary.
@@ -45,21 +47,27 @@ RecordParts SplitRecord(std::string_view value) {
   const std::size_t hash = value.find('#');
   std::string_view name = hash == std::string_view::npos ? std::string_view() : value.substr(0, hash);
   std::string_view time = hash == std::string_view::npos ? value : value.substr(hash + 1);
-  while (!time.empty() && IsBlankOrControl(time.front())) time.remove_prefix(1);
-  while (!time.empty() && IsBlankOrControl(time.back())) time.remove_suffix(1);
+  while (!time.empty() && IsBlankOrControl(time.front()))
+    time.remove_prefix(1);
+  while (!time.empty() && IsBlankOrControl(time.back()))
+    time.remove_suffix(1);
   return RecordParts{std::string(name), std::string(time)};
 }
 
 unsigned char PlaceByte(int place) {
-  if (place < 1 || place > 10) throw std::out_of_range("A records place is 1..10, not " + std::to_string(place));
+  if (place < 1 || place > 10)
+    throw std::out_of_range("A records place is 1..10, not " + std::to_string(place));
   return kPlaceBytes[place - 1];
 }
 
-int PlaceForDifficulty(int difficulty) { return 11 - difficulty; }
+int PlaceForDifficulty(int difficulty) {
+  return 11 - difficulty;
+}
 
 RecordPlace ReadPlace(const IniFile& store, int place) {
   const unsigned char key = PlaceByte(place);
-  const std::string stored = store.ReadString(kRecordsSection, std::to_string(place), XorText(DefaultRecord, key));
+  const std::string stored =
+      store.ReadString(kRecordsSection, std::to_string(place), XorText(DefaultRecord, key));
   RecordParts parts = SplitRecord(XorText(stored, key));
   const int seconds = StrToInt(parts.TimeText);
   return RecordPlace{std::move(parts.Name), std::move(parts.TimeText), seconds};

@@ -30,15 +30,21 @@ struct Location {
   int KeyLine = -1;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
   return text;
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -48,9 +54,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool IsQuote(char c) { return c == '"' || c == '\''; }
+bool IsQuote(char c) {
+  return c == '"' || c == '\'';
+}
 
-// The section name of a header line "[name]" (blanks around it ignored; a missing "]" ends at the line's end).
+// The name of a header line "[name]": blanks around it ignored, a missing "]" ends it at the line end.
 std::optional<std::string_view> SectionName(std::string_view content) {
   content = TrimBlanks(content);
   if (content.empty() || content.front() != '[') return std::nullopt;
@@ -177,7 +185,8 @@ std::optional<int> ParseDecimal(std::string_view text) {
 
 // Decimal, "0x"/"0X" hexadecimal when longer than two characters, or "$" hexadecimal.
 std::optional<int> ParseInteger(std::string_view text) {
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return ParseHex(text.substr(2));
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    return ParseHex(text.substr(2));
   if (!text.empty() && text.front() == '$') return ParseHex(text.substr(1));
   return ParseDecimal(text);
 }
@@ -190,12 +199,14 @@ std::string EncodeValue(std::string_view value) {
   return std::string(value);
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 // Names that would not be found again as written are a mistake in the program, not in the file.
 void CheckNames(std::string_view section, std::string_view key) {
-  const bool badSection = section.empty() || HasLineBreak(section) || section.find(']') != std::string_view::npos ||
-                          TrimBlanks(section) != section;
+  const bool badSection = section.empty() || HasLineBreak(section) ||
+                          section.find(']') != std::string_view::npos || TrimBlanks(section) != section;
   const bool badKey = key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
                       TrimBlanks(key) != key || key.front() == ';' || key.front() == '[';
   if (badSection || badKey) {
@@ -211,19 +222,22 @@ std::string LineEndingOf(std::string_view text) {
 
 std::string JoinLines(const std::vector<Line>& lines) {
   std::string text;
-  for (const Line& line : lines) text += line.Content + line.Ending;
+  for (const Line& line : lines)
+    text += line.Content + line.Ending;
   return text;
 }
 
 // `text` (a whole file, UTF-8, without byte-order mark) with key `key` of `section` set to `stored`.
-std::string SetKey(std::string_view text, std::string_view section, std::string_view key, const std::string& stored) {
+std::string SetKey(std::string_view text, std::string_view section, std::string_view key,
+                   const std::string& stored) {
   const std::string eol = LineEndingOf(text);
   std::vector<Line> lines = SplitLines(text);
   const Location where = Locate(lines, section, key);
   if (where.KeyLine >= 0) {
     std::string& content = lines[where.KeyLine].Content;
     std::size_t valueStart = content.find('=') + 1;
-    while (valueStart < content.size() && IsBlank(content[valueStart])) ++valueStart;
+    while (valueStart < content.size() && IsBlank(content[valueStart]))
+      ++valueStart;
     content = content.substr(0, valueStart) + stored;
     return JoinLines(lines);
   }
@@ -245,8 +259,8 @@ std::string PathText(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-// Writes `content` to a temporary file beside `path` and renames it over `path`. A failure leaves the old file
-// as it was and no temporary file behind.
+// Writes `content` to a temporary file beside `path` and renames it over `path`. A failure leaves the old
+// file as it was and no temporary file behind.
 void ReplaceFile(const std::filesystem::path& path, const std::string& content, const std::string& failure) {
   std::filesystem::path temporary = path;
   temporary += ".tmp";

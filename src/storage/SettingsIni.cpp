@@ -24,6 +24,8 @@ IniFile& SettingsIni() {
   return *Store();
 }
 
-void ResetSettingsIni() { Store().reset(); }
+void ResetSettingsIni() {
+  Store().reset();
+}
 
 }  // namespace sudoku

@@ -43,7 +43,7 @@ using ColourKey = IntegerKey;
 // Section "global": window geometry, difficulty and mode, written at exit.
 inline constexpr IntegerKey kDifficult{kGlobalSection, "difficult", 5};
 inline constexpr FlagKey kTrening{kGlobalSection, "trening", false};
-inline constexpr CallerDefaultKey kFormWidth{kGlobalSection, "form_width"};    // main window width, 450 as made
+inline constexpr CallerDefaultKey kFormWidth{kGlobalSection, "form_width"};  // main window width, 450 as made
 inline constexpr CallerDefaultKey kFormHeight{kGlobalSection, "form_height"};  // 450 as made
 inline constexpr IntegerKey kFormLeft{kGlobalSection, "form_left", 100};
 inline constexpr IntegerKey kFormTop{kGlobalSection, "form_top", 70};
@@ -58,7 +58,7 @@ inline constexpr IntegerKey kRecFormTop{kGlobalSection, "recform_top", 70};
 
 // Section "settings": look, remember-flags and language.
 inline constexpr FlagKey kUseSkin{kSettingsSection, "useskin", false};
-inline constexpr CallerDefaultKey kSkinName{kSettingsSection, "skinname"};  // the skin in use at that moment
+inline constexpr CallerDefaultKey kSkinName{kSettingsSection, "skinname"};   // the skin in use at that moment
 inline constexpr IntegerKey kHueOffset{kSettingsSection, "hueoffset", 0};    // 0..360
 inline constexpr IntegerKey kSaturation{kSettingsSection, "saturation", 0};  // 0..100
 // Written as the gap edit's text (digits, possibly none), read as an integer: an empty text reads as 10.

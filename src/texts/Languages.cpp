@@ -1,11 +1,19 @@
-// Filling the interface string table for a language name from the built-in texts.
+// Filling the interface string table for a language name: built-in texts, then a language file's overlay.
 #include "texts/Languages.h"
 
+#include <system_error>
+
+#include "storage/IniFile.h"
 #include "util/functions.h"
 
 namespace sudoku {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+constexpr std::string_view kLanguageSection = "main";
+constexpr std::string_view kLanguageExtension = ".lng";
 
 InterfaceStrings& CurrentTexts() {
   static InterfaceStrings texts;
@@ -19,6 +27,40 @@ InterfaceStrings BuiltInTexts(std::string_view LanguageEntry::*column) {
   return texts;
 }
 
+// A language name becomes one file name inside the language folder and nothing else: no separator of
+// either platform, no drive prefix, no NUL that would cut the name short.
+bool IsPlainFileName(std::string_view name) {
+  return name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
+}
+
+fs::path Utf8Path(std::string_view text) {
+  return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+bool IsLanguageExtension(std::string_view extension) {
+  if (extension.size() != kLanguageExtension.size()) return false;
+  for (std::size_t i = 0; i < extension.size(); ++i) {
+    const char c = extension[i];
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower != kLanguageExtension[i]) return false;
+  }
+  return true;
+}
+
+// The folder's regular file named `name` followed by ".lng" in any letter case, or an empty path.
+fs::path FindWithAnyExtensionCase(std::string_view name, const fs::path& langFolder) {
+  std::error_code error;
+  for (fs::directory_iterator it(langFolder, error), end; !error && it != end; it.increment(error)) {
+    const std::u8string fileName = it->path().filename().u8string();
+    const std::string_view bytes(reinterpret_cast<const char*>(fileName.data()), fileName.size());
+    if (bytes.size() == name.size() + kLanguageExtension.size() && bytes.starts_with(name) &&
+        IsLanguageExtension(bytes.substr(name.size())) && it->is_regular_file(error)) {
+      return it->path();
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 InterfaceStrings RussianTexts() {
@@ -29,15 +71,42 @@ InterfaceStrings EnglishTexts() {
   return BuiltInTexts(&LanguageEntry::english);
 }
 
+fs::path LanguageFilePath(std::string_view name, const fs::path& langFolder) {
+  if (langFolder.empty() || !IsPlainFileName(name)) return {};
+  const fs::path exact = langFolder / Utf8Path(std::string(name) + std::string(kLanguageExtension));
+  std::error_code error;
+  if (fs::is_regular_file(exact, error)) return exact;
+  // The language menu lists "*.lng" in any letter case; on a file system that tells letter case apart the
+  // file behind such an item is found here.
+  return FindWithAnyExtensionCase(name, langFolder);
+}
+
+InterfaceStrings LoadLanguage(std::string_view name, const fs::path& langFolder) {
+  CharSet ampersand;
+  ampersand.set(static_cast<unsigned char>('&'));
+  const std::string plainName = RemoveChars(name, ampersand);
+
+  InterfaceStrings texts = plainName == kEnglishInternalName ? EnglishTexts() : RussianTexts();
+  const fs::path file = LanguageFilePath(plainName, langFolder);
+  if (file.empty()) return texts;
+
+  // An absent key keeps the built-in text; a key present with an empty value empties the entry.
+  const IniFile languageFile(file);
+  for (const LanguageEntry& entry : LanguageEntries()) {
+    texts.*entry.text = languageFile.ReadString(kLanguageSection, entry.key, texts.*entry.text);
+  }
+  return texts;
+}
+
 const InterfaceStrings& Texts() {
   return CurrentTexts();
 }
 
 void ApplyLanguage(std::string_view name) {
-  CharSet ampersand;
-  ampersand.set(static_cast<unsigned char>('&'));
-  const std::string plainName = RemoveChars(name, ampersand);
-  CurrentTexts() = plainName == kEnglishInternalName ? EnglishTexts() : RussianTexts();
+  // The folder is looked up under the directory current at this call, not the program's own folder.
+  std::error_code error;
+  const fs::path workingDirectory = fs::current_path(error);
+  CurrentTexts() = LoadLanguage(name, error ? fs::path() : workingDirectory / "Lang");
 }
 
 }  // namespace sudoku

@@ -101,10 +101,21 @@ std::span<const LanguageEntry> LanguageEntries();
 InterfaceStrings RussianTexts();
 InterfaceStrings EnglishTexts();
 
+// <folder>/<name>.lng when `name` names a regular file there, otherwise an empty path. A name holding a
+// slash, a backslash, ":" or a NUL byte would lead out of the folder (or to another drive), so it names no
+// file. When the exact name is missing, a file whose extension differs only in letter case (".LNG") is taken,
+// as a listing would show it.
+std::filesystem::path LanguageFilePath(std::string_view name, const std::filesystem::path& langFolder);
+
+// The texts for a language name, Texts() untouched: "&" removed, Russian, English for exactly
+// "English (internal)", then every key of the file LanguageFilePath gives, section "main", read with the
+// entry's current text as the default.
+InterfaceStrings LoadLanguage(std::string_view name, const std::filesystem::path& langFolder);
+
 // The table as the program shows it now; every entry is empty until the first ApplyLanguage.
 const InterfaceStrings& Texts();
 
-// Choosing a language: "&" removed from `name`, Russian texts, English ones for exactly "English (internal)".
+// Chooses a language: Texts() becomes LoadLanguage(name, <current directory at this call>/Lang).
 // Writes Texts(); showing the texts in the windows is the windows' part.
 void ApplyLanguage(std::string_view name);
 

@@ -19,7 +19,9 @@ constexpr std::array<std::uint16_t, 64> kWindows1251High = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 // The number of continuation bytes a lead byte announces, or -1 for a byte that cannot lead.
 int ContinuationCount(unsigned char byte) {
@@ -69,9 +71,13 @@ bool CheckUtf8(std::string_view text, bool strict) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) { return CheckUtf8(text, true); }
+bool IsValidUtf8(std::string_view text) {
+  return CheckUtf8(text, true);
+}
 
-bool HasUtf8Structure(std::string_view text) { return CheckUtf8(text, false); }
+bool HasUtf8Structure(std::string_view text) {
+  return CheckUtf8(text, false);
+}
 
 std::string Windows1251ToUtf8(std::string_view text) {
   std::string out;
@@ -105,7 +111,8 @@ std::size_t Utf8Length(std::string_view text) {
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return text;
   std::size_t end = maxBytes;
-  while (end > 0 && IsContinuation(static_cast<unsigned char>(text[end]))) --end;
+  while (end > 0 && IsContinuation(static_cast<unsigned char>(text[end])))
+    --end;
   return text.substr(0, end);
 }
 

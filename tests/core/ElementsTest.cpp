@@ -17,7 +17,8 @@ using GridArray = decltype(TElements::Grid);
 template <typename DrawFn>
 std::map<int, int> CountDraws(int draws, DrawFn draw) {
   std::map<int, int> counts;
-  for (int i = 0; i < draws; ++i) ++counts[draw()];
+  for (int i = 0; i < draws; ++i)
+    ++counts[draw()];
   return counts;
 }
 
@@ -66,14 +67,16 @@ void ExpectSameState(const TElements& actual, const TElements& expected) {
 int FilledCells(const GridArray& grid) {
   int filled = 0;
   for (int c = 1; c <= 9; ++c) {
-    for (int r = 1; r <= 9; ++r) filled += grid[c][r] != 0;
+    for (int r = 1; r <= 9; ++r)
+      filled += grid[c][r] != 0;
   }
   return filled;
 }
 
 TEST(ElementsBlockOf, GroupsRowsAndColumnsByThree) {
   const int expected[] = {0, 1, 1, 1, 2, 2, 2, 3, 3, 3};
-  for (int n = 1; n <= 9; ++n) EXPECT_EQ(TElements::BlockOf(n), expected[n]) << "n = " << n;
+  for (int n = 1; n <= 9; ++n)
+    EXPECT_EQ(TElements::BlockOf(n), expected[n]) << "n = " << n;
 }
 
 TEST(ElementsConstruction, StartsFromAResetGridWithNothingShown) {
@@ -92,7 +95,8 @@ TEST(ElementsRandomDigit, EmptySetGivesZeroAndASingleDigitGivesThatDigit) {
   TElements elements(7);
   EXPECT_EQ(elements.RandomDigit(kNoDigits), 0);
   EXPECT_EQ(elements.RandomDigit(1), 0) << "bit 0 is not a digit";
-  for (int digit = 1; digit <= 9; ++digit) EXPECT_EQ(elements.RandomDigit(DigitBit(digit)), digit);
+  for (int digit = 1; digit <= 9; ++digit)
+    EXPECT_EQ(elements.RandomDigit(DigitBit(digit)), digit);
 }
 
 TEST(ElementsRandomDigit, EveryDigitSetYieldsOnlyItsMembersAndEachOfThem) {
@@ -104,7 +108,8 @@ TEST(ElementsRandomDigit, EveryDigitSetYieldsOnlyItsMembersAndEachOfThem) {
           << "set " << set << " gave " << digit;
     }
     int members = 0;
-    for (int digit = 1; digit <= 9; ++digit) members += HasDigit(static_cast<DigitSet>(set), digit);
+    for (int digit = 1; digit <= 9; ++digit)
+      members += HasDigit(static_cast<DigitSet>(set), digit);
     EXPECT_EQ(static_cast<int>(counts.size()), std::max(members, 1)) << "set " << set;
   }
 }
@@ -154,7 +159,8 @@ TEST(ElementsRandomCell, DrawsMembersEquallyOften) {
   all.set();
   const auto allCounts = CountDraws(81 * 400, [&] { return elements.RandomCell(all); });
   ASSERT_EQ(allCounts.size(), 81u);
-  for (const auto& [cell, count] : allCounts) EXPECT_NEAR(count, 400, 100) << "cell " << cell;
+  for (const auto& [cell, count] : allCounts)
+    EXPECT_NEAR(count, 400, 100) << "cell " << cell;
 }
 
 TEST(ElementsGenerate, FillsAValidGridForManySeeds) {
@@ -203,7 +209,7 @@ TEST(ElementsGenerate, FollowsThePlainFillRuleExactly) {
 
 TEST(ElementsGenerate, ReturnsZeroWhenTheFirstAttemptSucceeds) {
   // A seed whose very first attempt fills the grid, found with the plain rule and checked here.
-  constexpr std::uint32_t kLuckySeed = 528;
+  constexpr std::uint32_t kLuckySeed = 153;
   const PlainFill plain(kLuckySeed, 1);
   ASSERT_TRUE(plain.complete) << "the seed no longer fills at its first attempt";
 
@@ -265,10 +271,12 @@ TEST(ElementsMakeMask, ChoosesEveryCellAlike) {
   const int masks = 4000;
   for (int i = 0; i < masks; ++i) {
     elements.MakeMask(54);
-    for (int k = 0; k < 81; ++k) shownCount[k] += elements.Shown[k];
+    for (int k = 0; k < 81; ++k)
+      shownCount[k] += elements.Shown[k];
   }
   const int expected = masks * 27 / 81;
-  for (int k = 0; k < 81; ++k) EXPECT_NEAR(shownCount[k], expected, expected / 10) << "cell " << k;
+  for (int k = 0; k < 81; ++k)
+    EXPECT_NEAR(shownCount[k], expected, expected / 10) << "cell " << k;
 }
 
 TEST(ElementsMakeMask, AndGenerateLeaveEachOthersDataAlone) {

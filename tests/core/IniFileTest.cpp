@@ -46,16 +46,32 @@ TEST_F(IniFileTest, IntegersAcceptDecimalAndHexAndFallBackOtherwise) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {"12", 12},           {"-12", -12},        {"+7", 7},
-      {"0x1A", 26},         {"0X1a", 26},        {"$1A", 26},
-      {"$ff", 255},         {"0x7FFFFFFF", INT32_MAX},
-      {"$FFFFFFFF", -1},    {"0x0000000010", 16},
-      {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
-      {"2147483648", -99},  {"-2147483649", -99}, {"0x100000000", -99},
-      {"0x", -99},          {"$", -99},          {"0xG1", -99},
-      {"", -99},            {"abc", -99},        {"12abc", -99},
-      {"1 2", -99},         {"-", -99},          {"1.5", -99},
-      {"  42  ", 42},       {"\"42\"", 42},
+      {"12", 12},
+      {"-12", -12},
+      {"+7", 7},
+      {"0x1A", 26},
+      {"0X1a", 26},
+      {"$1A", 26},
+      {"$ff", 255},
+      {"0x7FFFFFFF", INT32_MAX},
+      {"$FFFFFFFF", -1},
+      {"0x0000000010", 16},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", -99},
+      {"-2147483649", -99},
+      {"0x100000000", -99},
+      {"0x", -99},
+      {"$", -99},
+      {"0xG1", -99},
+      {"", -99},
+      {"abc", -99},
+      {"12abc", -99},
+      {"1 2", -99},
+      {"-", -99},
+      {"1.5", -99},
+      {"  42  ", 42},
+      {"\"42\"", 42},
   };
   for (const Case& c : cases) {
     IniFile ini = Ini(std::string("[s]\nk=") + c.stored + "\n");
@@ -74,23 +90,23 @@ TEST_F(IniFileTest, FlagsAreIntegersAndAnyNonZeroIsTrue) {
 }
 
 TEST_F(IniFileTest, HandEditedFilesReadAsAProfileReaderReadsThem) {
-  IniFile ini = Ini(
-      "\xEF\xBB\xBF; a comment\r\n"
-      "key=outside any section\r\n"
-      "  [ Global ]  \r\n"
-      "; difficult=9\r\n"
-      "  Difficult  =   7   \r\n"
-      "difficult=8\r\n"
-      "name = \"  spaced  \"\r\n"
-      "single='it''s'\r\n"
-      "unmatched=\"abc'\r\n"
-      "lone=\"\r\n"
-      "noequals\r\n"
-      "[GLOBAL]\r\n"
-      "late=1\r\n"
-      "[other]\n"
-      "x=LF line\n"
-      "last=no line end");
+  IniFile ini =
+      Ini("\xEF\xBB\xBF; a comment\r\n"
+          "key=outside any section\r\n"
+          "  [ Global ]  \r\n"
+          "; difficult=9\r\n"
+          "  Difficult  =   7   \r\n"
+          "difficult=8\r\n"
+          "name = \"  spaced  \"\r\n"
+          "single='it''s'\r\n"
+          "unmatched=\"abc'\r\n"
+          "lone=\"\r\n"
+          "noequals\r\n"
+          "[GLOBAL]\r\n"
+          "late=1\r\n"
+          "[other]\n"
+          "x=LF line\n"
+          "last=no line end");
   EXPECT_EQ(ini.ReadInteger("global", "DIFFICULT", 0), 7);
   EXPECT_EQ(ini.ReadString("global", "name", ""), "  spaced  ");
   EXPECT_EQ(ini.ReadString("global", "single", ""), "it''s");
@@ -163,13 +179,36 @@ TEST_F(IniFileTest, WritesFollowTheLineEndsOfTheFileAndCreateIt) {
   EXPECT_EQ(created.ReadInteger("global", "difficult", 0), -3);
 }
 
+TEST_F(IniFileTest, WritesKeepTheByteOrderMarkAndGoToTheFirstOfDuplicateSections) {
+  IniFile ini = Ini("\xEF\xBB\xBF[a]\r\nx=1\r\n[A]\r\nx=2\r\ny=3\r\n");
+  ini.WriteString("a", "y", "new");
+  ini.WriteString("a", "x", "one");
+  EXPECT_EQ(Bytes(), "\xEF\xBB\xBF[a]\r\nx=one\r\ny=new\r\n[A]\r\nx=2\r\ny=3\r\n");
+  EXPECT_EQ(ini.ReadString("A", "y", ""), "new");
+}
+
 TEST_F(IniFileTest, AwkwardValuesReadBackByteForByte) {
   IniFile ini(folder_ / "settings.ini");
   // Bytes of 128 and above that are not strict UTF-8 but keep its structure, as scrambled records do.
   const std::string high = "\xC0\xAF \xED\xA0\x80 \xF7\xBF\xBF\xBF \xDF\x80";
   const std::vector<std::string> values = {
-      "", " leading", "trailing ", "\tboth\t", "\"quoted\"", "'single'", "\"", "'", "\"\"", "a\"", "'b",
-      "= ; [x] #", "Русский (Russian)", "Иван Петров", "\x01control\x1F", high, "  \"  mixed '  ",
+      "",
+      " leading",
+      "trailing ",
+      "\tboth\t",
+      "\"quoted\"",
+      "'single'",
+      "\"",
+      "'",
+      "\"\"",
+      "a\"",
+      "'b",
+      "= ; [x] #",
+      "Русский (Russian)",
+      "Иван Петров",
+      "\x01control\x1F",
+      high,
+      "  \"  mixed '  ",
   };
   for (std::size_t i = 0; i < values.size(); ++i) {
     ini.WriteString("values", "v" + std::to_string(i), values[i]);

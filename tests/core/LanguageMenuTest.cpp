@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "texts/LanguageMenu.h"
 #include "texts/Languages.h"
 
@@ -51,22 +51,18 @@ TEST(LanguageItemsFromListing, BuiltInItemsFirstThenFilesInListingOrder) {
 }
 
 // Runs each test in a fresh empty folder as the working directory.
-class LanguageFolderTest : public testing::Test {
+class LanguageFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("sudoku-langmenu-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
     fs::current_path(folder_);
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
   static void Touch(const fs::path& file) { std::ofstream(file) << "[main]\r\n"; }
 
   fs::path previous_;
-  fs::path folder_;
+  testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Path();
 };
 
 TEST_F(LanguageFolderTest, MissingOrEmptyLangFolderGivesOnlyTheBuiltInItems) {

@@ -1,13 +1,18 @@
 // The interface string table: built-in texts, language names and language-file overlays.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
+#include "TempFolder.h"
 #include "texts/Languages.h"
 
 namespace sudoku {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(LanguageTable, HoldsSixtyOneEntriesWithDistinctFieldsAndKeys) {
   const auto entries = LanguageEntries();
@@ -98,6 +103,121 @@ TEST(ApplyLanguage, BuiltInNamesChooseTheirTexts) {
           << "name '" << c.name << "', key " << entry.key;
     }
   }
+}
+
+// Each test runs in a fresh folder as the working directory, with an empty Lang folder in it.
+class LanguageFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    fs::create_directories(folder_ / "Lang");
+    fs::current_path(folder_);
+  }
+  void TearDown() override { fs::current_path(previous_); }
+
+  // Writes the bytes as they stand: CR LF line ends, any encoding.
+  static void Write(const fs::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+
+  // Every entry has its built-in text except the ones listed.
+  static void ExpectOnlyChanged(
+      const InterfaceStrings& texts, const InterfaceStrings& builtIn,
+      std::initializer_list<std::pair<std::string InterfaceStrings::*, std::string>> changed) {
+    InterfaceStrings expected = builtIn;
+    for (const auto& [text, value] : changed)
+      expected.*text = value;
+    for (const LanguageEntry& entry : LanguageEntries())
+      EXPECT_EQ(texts.*entry.text, expected.*entry.text) << entry.key;
+  }
+
+  fs::path previous_;
+  testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Path();
+};
+
+TEST_F(LanguageFileTest, AbsentKeysKeepTheRussianTextsEvenAfterEnglish) {
+  Write("Lang/Deutsch.lng", "[main]\r\nlng_menu_newgame=Neues Spiel\r\n");
+  for (std::string_view name : {"Deutsch", "Deu&tsch&"}) {
+    ApplyLanguage("English (internal)");
+    ApplyLanguage(name);
+    ExpectOnlyChanged(Texts(), RussianTexts(), {{&InterfaceStrings::StrNewGame, "Neues Spiel"}});
+  }
+}
+
+TEST_F(LanguageFileTest, AKeyWithAnEmptyValueEmptiesItsEntry) {
+  Write("Lang/Leer.lng", "[main]\r\nlng_main_tren=\r\nlng_dlg_caption_wrong=Fehler\r\n");
+  ApplyLanguage("Leer");
+  ExpectOnlyChanged(Texts(), RussianTexts(),
+                    {{&InterfaceStrings::StrTraining, ""}, {&InterfaceStrings::StrCaptionWrong, "Fehler"}});
+}
+
+TEST_F(LanguageFileTest, OnlySectionMainIsRead) {
+  Write("Lang/Andere.lng", "[other]\r\nlng_menu_newgame=Neues Spiel\r\n[main]\r\nlng_unknown=x\r\n");
+  ApplyLanguage("Andere");
+  ExpectOnlyChanged(Texts(), RussianTexts(), {});
+}
+
+TEST_F(LanguageFileTest, AFileNamedAfterABuiltInLanguageOverlaysIt) {
+  Write("Lang/English (internal).lng", "[main]\r\nlng_menu_newgame=Start\r\n");
+  Write("Lang/rus_int.lng", "[main]\r\nlng_menu_about=Об игре\r\n");
+  ApplyLanguage("English (internal)");
+  ExpectOnlyChanged(Texts(), EnglishTexts(), {{&InterfaceStrings::StrNewGame, "Start"}});
+  ApplyLanguage("rus_int");
+  ExpectOnlyChanged(Texts(), RussianTexts(), {{&InterfaceStrings::StrAbout, "Об игре"}});
+  // The built-in Russian item's caption is a language name of its own, with no file here.
+  ApplyLanguage("Русский (Russian)");
+  ExpectOnlyChanged(Texts(), RussianTexts(), {});
+}
+
+TEST_F(LanguageFileTest, ReadsWindows1251AndUtf8Files) {
+  // "Нова гра" and "Помилка" in Windows-1251.
+  Write("Lang/Cp1251.lng",
+        "[main]\r\nlng_menu_newgame=\xCD\xEE\xE2\xE0 \xE3\xF0\xE0\r\n"
+        "lng_dlg_caption_wrong=\xCF\xEE\xEC\xE8\xEB\xEA\xE0\r\n");
+  Write("Lang/Українська.lng", "[main]\r\nlng_menu_newgame=Нова гра\r\nlng_dlg_caption_wrong=Помилка\r\n");
+  for (std::string_view name : {"Cp1251", "Українська"}) {
+    ApplyLanguage(name);
+    ExpectOnlyChanged(
+        Texts(), RussianTexts(),
+        {{&InterfaceStrings::StrNewGame, "Нова гра"}, {&InterfaceStrings::StrCaptionWrong, "Помилка"}});
+  }
+}
+
+TEST_F(LanguageFileTest, TheFolderIsLangUnderTheDirectoryCurrentAtTheCall) {
+  Write("Lang/Deutsch.lng", "[main]\r\nlng_menu_newgame=Neues Spiel\r\n");
+  fs::create_directories("elsewhere/Lang");
+  Write("elsewhere/Lang/Deutsch.lng", "[main]\r\nlng_menu_newgame=Anderswo\r\n");
+  fs::current_path("elsewhere");
+  ApplyLanguage("Deutsch");
+  EXPECT_EQ(Texts().StrNewGame, "Anderswo");
+  fs::current_path(folder_);
+  ApplyLanguage("Deutsch");
+  EXPECT_EQ(Texts().StrNewGame, "Neues Spiel");
+  EXPECT_EQ(LoadLanguage("Deutsch", folder_ / "elsewhere" / "Lang").StrNewGame, "Anderswo");
+}
+
+TEST_F(LanguageFileTest, ANameThatIsNoPlainFileNameLoadsNoFile) {
+  Write("Deutsch.lng", "[main]\r\nlng_menu_newgame=Draussen\r\n");
+  fs::create_directories("Lang/sub");
+  Write("Lang/sub/Deutsch.lng", "[main]\r\nlng_menu_newgame=Unterordner\r\n");
+  fs::create_directories("Lang/Ordner.lng");
+  Write("Lang/A&B.lng", "[main]\r\nlng_menu_newgame=Und\r\n");
+  const std::string absolute = (folder_ / "Deutsch").string();
+  for (std::string_view name :
+       {std::string_view("../Deutsch"), std::string_view("..\\Deutsch"), std::string_view("sub/Deutsch"),
+        std::string_view("sub\\Deutsch"), std::string_view("C:Deutsch"), std::string_view(absolute),
+        std::string_view("Deutsch\0", 8), std::string_view("Ordner"), std::string_view("A&B")}) {
+    ApplyLanguage(name);
+    ExpectOnlyChanged(Texts(), RussianTexts(), {});
+  }
+}
+
+TEST_F(LanguageFileTest, FindsAnExtensionWrittenInCapitals) {
+  Write("Lang/Polski.LNG", "[main]\r\nlng_menu_newgame=Nowa gra\r\n");
+  ApplyLanguage("Polski");
+  EXPECT_EQ(Texts().StrNewGame, "Nowa gra");
+  EXPECT_EQ(LanguageFilePath("polski", folder_ / "Lang"), fs::path());
 }
 
 }  // namespace

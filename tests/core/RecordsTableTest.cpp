@@ -65,7 +65,7 @@ TEST_F(RecordsTableTest, MissingPlaceReadsAsTheDefaultRecord) {
 
 TEST_F(RecordsTableTest, EveryPlaceRoundTripsItsNameAndTime) {
   const std::vector<std::string> names = {"Player",       "Иван Петров", "  blanks around  ", "\"quoted\"",
-                                          "Zoë Ångström", "李小龍",      "😀 emoji",          "x"};
+                                          "Zoë Ångström", "李小龍",      "😀 emoji",           "x"};
   for (const std::string& name : names) {
     for (int place = 1; place <= 10; ++place) {
       WritePlace(store_, place, name, 300 + place);
@@ -99,9 +99,11 @@ TEST_F(RecordsTableTest, NamesThatScrambleToALeadingBlankOrQuoteRoundTrip) {
 TEST_F(RecordsTableTest, ScrambledNamesKeepTheRestOfTheFileReadableAsUtf8) {
   // Scrambled "é" and "©" are no longer strict UTF-8; the file must still not be taken for Windows-1251.
   store_.WriteString("settings", "savelangname", "Русский (Russian)");
-  for (int place = 1; place <= 10; ++place) WritePlace(store_, place, "é©ąĄ", 10);
+  for (int place = 1; place <= 10; ++place)
+    WritePlace(store_, place, "é©ąĄ", 10);
   EXPECT_EQ(store_.ReadString("settings", "savelangname", ""), "Русский (Russian)");
-  for (int place = 1; place <= 10; ++place) EXPECT_EQ(ReadPlace(store_, place).Name, "é©ąĄ");
+  for (int place = 1; place <= 10; ++place)
+    EXPECT_EQ(ReadPlace(store_, place).Name, "é©ąĄ");
 }
 
 TEST_F(RecordsTableTest, AHashInANameKeepsThePlaceReadable) {

@@ -55,15 +55,24 @@ TEST_F(SettingsIniTest, MissingKeysReadAsTheirDefaults) {
     IntegerKey key;
     int expected;
   };
-  for (const IntegerCase& c : {IntegerCase{kDifficult, 5}, {kFormLeft, 100}, {kFormTop, 70},
-                               {kSetFormWidth, 128}, {kSetFormHeight, 138}, {kSettingsFormLeft, 100},
-                               {kSettingsFormTop, 70}, {kRecFormLeft, 100}, {kRecFormTop, 70},
-                               {kHueOffset, 0}, {kSaturation, 0}, {kSectw, 10}, {kColorPanel, 0},
+  for (const IntegerCase& c : {IntegerCase{kDifficult, 5},
+                               {kFormLeft, 100},
+                               {kFormTop, 70},
+                               {kSetFormWidth, 128},
+                               {kSetFormHeight, 138},
+                               {kSettingsFormLeft, 100},
+                               {kSettingsFormTop, 70},
+                               {kRecFormLeft, 100},
+                               {kRecFormTop, 70},
+                               {kHueOffset, 0},
+                               {kSaturation, 0},
+                               {kSectw, 10},
+                               {kColorPanel, 0},
                                {kFontColor, 0}}) {
     EXPECT_EQ(Read(store, c.key), c.expected) << c.key.Name;
   }
-  for (const FlagKey& key : {kTrening, kUseSkin, kUseColorPanel, kSaveSize, kSavePos, kSaveDiffTren, kSaveGame,
-                             kSaveLang}) {
+  for (const FlagKey& key :
+       {kTrening, kUseSkin, kUseColorPanel, kSaveSize, kSavePos, kSaveDiffTren, kSaveGame, kSaveLang}) {
     EXPECT_FALSE(Read(store, key)) << key.Name;
   }
   EXPECT_EQ(Read(store, kSaveLangName), "rus_int");

@@ -14,7 +14,8 @@ TEST(TextEncoding, Windows1251DecodesEveryHighByte) {
   EXPECT_EQ(Windows1251ToUtf8("\x80\x88\x96\x97\x99\xA0\xAB\xB9\xBB"), "Ђ€–—™\u00A0«№»");
   EXPECT_EQ(Windows1251ToUtf8("\x98"), "\u0098");
   std::string all;
-  for (int byte = 128; byte < 256; ++byte) all += static_cast<char>(byte);
+  for (int byte = 128; byte < 256; ++byte)
+    all += static_cast<char>(byte);
   const std::string decoded = Windows1251ToUtf8(all);
   EXPECT_TRUE(IsValidUtf8(decoded));
   EXPECT_EQ(Utf8Length(decoded), 128u);

@@ -1,0 +1,127 @@
+// The unfinished game in section "save": hexadecimal groups of its digits, guarded by an MD5 digest.
+#include "storage/SavedGame.h"
+
+#include <string>
+#include <string_view>
+
+#include "storage/SettingsKeys.h"
+#include "util/Errors.h"
+#include "util/functions.h"
+
+namespace sudoku {
+namespace {
+
+constexpr std::string_view kSaveKeys[10] = {"save0", "save1", "save2", "save3", "save4",
+                                            "save5", "save6", "save7", "save8", "save9"};
+// A digest text is hexadecimal, so this default never matches one.
+constexpr std::string_view kNoDigest = "????";
+
+// The solved text in three groups of 30, 30 and 21 cells (keys save1..save3).
+struct SolvedGroup {
+  int Key;
+  std::size_t Start;
+  int Width;
+};
+constexpr SolvedGroup kSolvedGroups[3] = {{1, 0, 30}, {2, 30, 30}, {3, 60, 21}};
+
+// The solution text in five groups of 15 digits (keys save4..save8); its last six digits go to the tail.
+constexpr int kFirstSolutionKey = 4;
+constexpr int kSolutionGroups = 5;
+constexpr std::size_t kSolutionGroupLength = 15;
+constexpr std::size_t kTailDigits = 6;
+constexpr int kTailKey = 9;
+constexpr int kDigestKey = 0;
+
+// Characters from `start` on, or "" when the text is shorter.
+std::string_view From(std::string_view text, std::size_t start) {
+  return start < text.size() ? text.substr(start) : std::string_view();
+}
+
+std::string Read(const IniFile& store, int key) {
+  return store.ReadString(kSavedGameSection, kSaveKeys[key], "");
+}
+
+// The texts of a stored game, as a restore rebuilds them from the section.
+struct StoredTexts {
+  std::string Solution;
+  std::string Solved;
+  std::string Tail;
+};
+
+StoredTexts ReadTexts(const IniFile& store) {
+  StoredTexts texts;
+  texts.Tail = ConvertBase(Read(store, kTailKey), 16, 10);
+  for (int group = 0; group < kSolutionGroups; ++group) {
+    texts.Solution += ConvertBase(Read(store, kFirstSolutionKey + group), 16, 10);
+  }
+  texts.Solution += texts.Tail.substr(0, kTailDigits);
+  for (const SolvedGroup& group : kSolvedGroups) {
+    // An empty value is the number zero: a group without a solved cell.
+    const std::string value = Read(store, group.Key);
+    texts.Solved += PadLeft(value.empty() ? "" : ConvertBase(value, 16, 2), group.Width, '0');
+  }
+  return texts;
+}
+
+bool AllCharactersIn(std::string_view text, char low, char high) {
+  for (char c : text) {
+    if (c < low || c > high) return false;
+  }
+  return true;
+}
+
+// The game the texts describe, or nothing when they are not a whole game. A section only gets here with a
+// matching digest, so this only turns away texts edited by hand together with a new digest.
+std::optional<SavedGame> ParseTexts(const StoredTexts& texts) {
+  const std::string_view tail = texts.Tail;
+  if (texts.Solution.size() != 81 || !AllCharactersIn(texts.Solution, '1', '9')) return std::nullopt;
+  if (texts.Solved.size() != 81 || !AllCharactersIn(texts.Solved, '0', '1')) return std::nullopt;
+  if (tail.size() < kTailDigits + 3 || !AllCharactersIn(tail, '0', '9')) return std::nullopt;
+  SavedGame game;
+  for (std::size_t k = 0; k < 81; ++k) {
+    game.Solution[k] = static_cast<std::uint8_t>(texts.Solution[k] - '0');
+    game.Solved[k] = texts.Solved[k] == '1';
+  }
+  game.Training = tail[kTailDigits] != '0';
+  game.Difficulty = tail[kTailDigits + 1] - '0' + 1;
+  try {
+    game.Seconds = StrToInt(tail.substr(kTailDigits + 2));
+  } catch (const ConversionError&) {
+    return std::nullopt;  // more seconds than an int holds
+  }
+  return game;
+}
+
+}  // namespace
+
+void StoreSavedGame(IniFile& store, const SavedGame& game) {
+  std::string solution;
+  std::string solved;
+  for (std::size_t k = 0; k < 81; ++k) {
+    solution += static_cast<char>('0' + game.Solution[k]);
+    solved += ChooseText(game.Solved[k] ? 1 : 0, "1", "0");
+  }
+  const std::string state = ChooseText(game.Training ? 1 : 0, "1", "0") +
+                            std::to_string(game.Difficulty - 1) + std::to_string(game.Seconds);
+  for (const SolvedGroup& group : kSolvedGroups) {
+    store.WriteString(kSavedGameSection, kSaveKeys[group.Key],
+                      ConvertBase(solved.substr(group.Start, group.Width), 2, 16));
+  }
+  for (int group = 0; group < kSolutionGroups; ++group) {
+    const std::string digits = solution.substr(group * kSolutionGroupLength, kSolutionGroupLength);
+    store.WriteString(kSavedGameSection, kSaveKeys[kFirstSolutionKey + group], ConvertBase(digits, 10, 16));
+  }
+  const std::string tail = solution.substr(81 - kTailDigits) + state;
+  store.WriteString(kSavedGameSection, kSaveKeys[kTailKey], ConvertBase(tail, 10, 16));
+  store.WriteString(kSavedGameSection, kSaveKeys[kDigestKey], Md5Text(solution + solved + state));
+}
+
+std::optional<SavedGame> ReadSavedGame(const IniFile& store) {
+  const StoredTexts texts = ReadTexts(store);
+  const std::string check = texts.Solution + texts.Solved + std::string(From(texts.Tail, kTailDigits));
+  if (store.ReadString(kSavedGameSection, kSaveKeys[kDigestKey], kNoDigest) != Md5Text(check))
+    return std::nullopt;
+  return ParseTexts(texts);
+}
+
+}  // namespace sudoku

@@ -1,0 +1,205 @@
+// The saved game: its stored form, round trips, and every way a damaged section falls back to a new game.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "storage/SavedGame.h"
+#include "util/functions.h"
+
+namespace sudoku {
+namespace {
+
+using sudoku::testing::TempFolder;
+
+SavedGame RandomGame(std::mt19937& random) {
+  SavedGame game;
+  std::uniform_int_distribution<int> digit(1, 9);
+  std::bernoulli_distribution coin(0.5);
+  for (std::size_t k = 0; k < 81; ++k) {
+    game.Solution[k] = static_cast<std::uint8_t>(digit(random));
+    game.Solved[k] = coin(random);
+  }
+  game.Training = coin(random);
+  game.Difficulty = std::uniform_int_distribution<int>(1, 10)(random);
+  game.Seconds = std::uniform_int_distribution<int>(0, INT_MAX)(random);
+  return game;
+}
+
+// A game whose solution ends in "345912" and whose every solved group holds a solved cell.
+SavedGame ExampleGame() {
+  SavedGame game;
+  const std::string digits =
+      "123456789456789123789123456234567891567891234891234567345678912678912345912345912";
+  for (std::size_t k = 0; k < 81; ++k) {
+    game.Solution[k] = static_cast<std::uint8_t>(digits[k] - '0');
+    game.Solved[k] = k % 3 == 0;
+  }
+  game.Difficulty = 5;
+  game.Seconds = 312;
+  return game;
+}
+
+void ExpectSameGame(const SavedGame& actual, const SavedGame& expected) {
+  EXPECT_EQ(actual.Solution, expected.Solution);
+  EXPECT_EQ(actual.Solved, expected.Solved);
+  EXPECT_EQ(actual.Training, expected.Training);
+  EXPECT_EQ(actual.Difficulty, expected.Difficulty);
+  EXPECT_EQ(actual.Seconds, expected.Seconds);
+}
+
+class SavedGameTest : public ::testing::Test {
+ protected:
+  std::string Key(int n) const { return store_.ReadString("save", "save" + std::to_string(n), ""); }
+  void SetKey(int n, const std::string& value) {
+    store_.WriteString("save", "save" + std::to_string(n), value);
+  }
+
+  // Writes a section with a matching digest from texts of any shape, as only an edit by hand can.
+  void WriteWithDigest(const std::string& solution, const std::string& solved, const std::string& state) {
+    SetKey(1, ConvertBase(solved.substr(0, 30), 2, 16));
+    SetKey(2, ConvertBase(solved.substr(30, 30), 2, 16));
+    SetKey(3, ConvertBase(solved.substr(60), 2, 16));
+    for (int group = 0; group < 5; ++group)
+      SetKey(4 + group, ConvertBase(solution.substr(group * 15, 15), 10, 16));
+    SetKey(9, ConvertBase(solution.substr(75) + state, 10, 16));
+    SetKey(0, Md5Text(solution + solved + state));
+  }
+
+  TempFolder folder_;
+  IniFile store_{folder_ / "settings.ini"};
+};
+
+TEST_F(SavedGameTest, StoresTheWorkedExampleInKeyOrder) {
+  StoreSavedGame(store_, ExampleGame());
+  EXPECT_EQ(Key(9), "80DCBE3D8");
+  EXPECT_EQ(Key(4), ConvertBase("123456789456789", 10, 16));
+  EXPECT_EQ(Key(1), ConvertBase("100100100100100100100100100100", 2, 16));
+  const std::string file = folder_.Read("settings.ini");
+  std::size_t previous = file.find("[save]");
+  for (int key : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
+    const std::size_t at = file.find("save" + std::to_string(key) + "=");
+    EXPECT_GT(at, previous) << "save" << key;
+    previous = at;
+  }
+}
+
+TEST_F(SavedGameTest, RandomGamesRoundTrip) {
+  std::mt19937 random(20261216);
+  for (int round = 0; round < 50; ++round) {
+    const SavedGame game = RandomGame(random);
+    StoreSavedGame(store_, game);
+    const auto read = ReadSavedGame(store_);
+    ASSERT_TRUE(read.has_value()) << "round " << round;
+    ExpectSameGame(*read, game);
+  }
+}
+
+TEST_F(SavedGameTest, EdgeGamesRoundTrip) {
+  SavedGame game = ExampleGame();
+  const std::vector<int> seconds = {0, 9'999'999, 10'000'000, INT_MAX};
+  for (int s : seconds) {
+    for (bool solved : {false, true}) {
+      game.Seconds = s;
+      game.Solved.fill(solved);
+      game.Training = solved;
+      game.Difficulty = solved ? 10 : 1;
+      StoreSavedGame(store_, game);
+      if (!solved) {
+        EXPECT_EQ(Key(1), "") << "a group without a solved cell is stored empty";
+      }
+      const auto read = ReadSavedGame(store_);
+      ASSERT_TRUE(read.has_value()) << s;
+      ExpectSameGame(*read, game);
+    }
+  }
+}
+
+TEST_F(SavedGameTest, MissingSectionIsNoGame) {
+  EXPECT_FALSE(ReadSavedGame(store_).has_value());
+  store_.WriteString("global", "difficult", "3");
+  EXPECT_FALSE(ReadSavedGame(store_).has_value());
+}
+
+TEST_F(SavedGameTest, TamperingWithAnyKeyFallsBack) {
+  StoreSavedGame(store_, ExampleGame());
+  const std::string original = folder_.Read("settings.ini");
+  for (int key = 0; key <= 9; ++key) {
+    const std::string value = Key(key);
+    ASSERT_FALSE(value.empty()) << "save" << key;
+    const char last = value.back() == '1' ? '2' : '1';
+    for (const std::string& changed :
+         {value.substr(0, value.size() - 1) + last, std::string(), value + "G"}) {
+      SetKey(key, changed);
+      EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "save" << key << "=" << changed;
+      folder_.Write("settings.ini", original);
+    }
+    folder_.Write("settings.ini", "");
+    StoreSavedGame(store_, ExampleGame());
+    const std::string file = folder_.Read("settings.ini");
+    const std::size_t line = file.find("save" + std::to_string(key) + "=");
+    folder_.Write("settings.ini", file.substr(0, line) + file.substr(file.find('\n', line) + 1));
+    EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "save" << key << " removed";
+    folder_.Write("settings.ini", original);
+  }
+  EXPECT_TRUE(ReadSavedGame(store_).has_value());
+}
+
+TEST_F(SavedGameTest, LowerCaseHexAndLeadingZerosStillPass) {
+  StoreSavedGame(store_, ExampleGame());
+  for (int key = 1; key <= 9; ++key) {
+    std::string value = Key(key);
+    for (char& c : value)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    SetKey(key, "000" + value);
+  }
+  const auto read = ReadSavedGame(store_);
+  ASSERT_TRUE(read.has_value());
+  ExpectSameGame(*read, ExampleGame());
+}
+
+TEST_F(SavedGameTest, MalformedSectionWithAMatchingDigestIsNoGame) {
+  const std::string solution =
+      "123456789456789123789123456234567891567891234891234567345678912678912345912345912";
+  const std::string solved(81, '1');
+  WriteWithDigest(solution, solved, "04312");
+  ASSERT_TRUE(ReadSavedGame(store_).has_value()) << "the hand-made section itself is sound";
+
+  std::string zeroDigit = solution;
+  zeroDigit[7] = '0';
+  WriteWithDigest(zeroDigit, solved, "04312");
+  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "a solution digit 0";
+
+  WriteWithDigest(solution, solved, "042147483647");
+  ASSERT_TRUE(ReadSavedGame(store_).has_value()) << "INT_MAX seconds";
+  WriteWithDigest(solution, solved, "042147483648");
+  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "seconds beyond INT_MAX";
+
+  WriteWithDigest(solution, solved, "0");
+  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "no difficulty and no seconds";
+
+  WriteWithDigest(solution, solved, "");
+  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "a tail of six digits only";
+
+  WriteWithDigest(solution, solved, "04312");
+  SetKey(4, ConvertBase(solution.substr(0, 14), 10, 16));
+  SetKey(0, Md5Text(solution.substr(0, 14) + solution.substr(15) + solved + "04312"));
+  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "80 solution digits";
+
+  WriteWithDigest(solution, solved, "04312");
+  SetKey(1, "7FFFFFFFF");
+  SetKey(0, Md5Text(solution + std::string(35 + 51, '1') + "04312"));
+  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "a solved group of 35 cells";
+
+  WriteWithDigest(solution, solved, "04312");
+  SetKey(9, "3");
+  SetKey(0, Md5Text(solution.substr(0, 75) + "3" + solved));
+  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "a tail of one digit";
+}
+
+}  // namespace
+}  // namespace sudoku
