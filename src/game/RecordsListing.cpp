@@ -3,6 +3,7 @@
 
 #include "game/RecordsTable.h"
 #include "util/Errors.h"
+#include "util/TextEncoding.h"
 #include "util/functions.h"
 
 namespace sudoku {
@@ -13,25 +14,19 @@ constexpr int kNameWidth = 20;
 constexpr int kTimeWidth = 8;
 constexpr int kPlaceWidth = 2;
 
-// Characters of a UTF-8 text: every byte that does not continue a sequence starts one.
-int CharacterCount(std::string_view text) {
-  int count = 0;
-  for (const char byte : text) {
-    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
-
-std::string Blanks(int count) {
-  return std::string(count > 0 ? count : 0, ' ');
+// Blanks that fill `text` up to `width` characters; none when it is as long or longer.
+std::string Filling(std::string_view text, int width) {
+  const std::size_t length = Utf8Length(text);
+  const auto wanted = static_cast<std::size_t>(width);
+  return std::string(length < wanted ? wanted - length : 0, ' ');
 }
 
 std::string AlignRight(std::string_view text, int width) {
-  return Blanks(width - CharacterCount(text)) + std::string(text);
+  return Filling(text, width) + std::string(text);
 }
 
 std::string AlignLeft(std::string_view text, int width) {
-  return std::string(text) + Blanks(width - CharacterCount(text));
+  return std::string(text) + Filling(text, width);
 }
 
 }  // namespace

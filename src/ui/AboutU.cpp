@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kClientWidth = 320;
 constexpr int kClientHeight = 210;
-constexpr char kVersionSuffix[] = " 1.2 (04.03.2009)";
 constexpr char kNamePageAddress[] = "https://example.org/names/zemrolt.htm";
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kBlue(0x00, 0x00, 0xFF);
@@ -28,6 +27,17 @@ constexpr char kDedication[] =
     "after a long day.\n\n"
     "Take your time and\n"
     "enjoy the game!";
+
+// " 1.2 (04.03.2009)", put after the translated word for "version".
+QString VersionSuffix() {
+  return QString(" %1 (%2)")
+      .arg(QString::fromUtf8(kVersionNumber.data(), kVersionNumber.size()),
+           QString::fromUtf8(kReleaseDate.data(), kReleaseDate.size()));
+}
+
+QString SiteAddress() {
+  return QString::fromUtf8(AuthorSiteAddress.data(), AuthorSiteAddress.size());
+}
 
 QFont PixelFont(int pixels, bool bold = false) {
   QFont font("MS Sans Serif");
@@ -78,7 +88,7 @@ TAboutF::TAboutF(IShell& shell, QWidget* parent) : QDialog(parent), shell_(shell
   MakePanel();
   MakeLinks();
 
-  Version = new QLabel(QString::fromUtf8("Версия") + kVersionSuffix, this);
+  Version = new QLabel(QString::fromUtf8("Версия") + VersionSuffix(), this);
   Version->setObjectName("Version");
   Version->setGeometry(188, 176, 129, 13);
   Version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -129,7 +139,7 @@ void TAboutF::MakeLinks() {
   LinkToWebWL->setGeometry(212, 192, 103, 13);
   LinkToWebWL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   LinkToWebWL->setTextFormat(Qt::PlainText);
-  LinkToWebWL->setText(QUrl(QString::fromUtf8(AuthorSiteAddress.data(), AuthorSiteAddress.size())).host());
+  LinkToWebWL->setText(QUrl(SiteAddress()).host());
   connect(LinkToWebWL, &LinkLabel::Clicked, this, &TAboutF::LinkToWebWLClick);
 }
 
@@ -137,9 +147,8 @@ void TAboutF::ApplyTexts(const InterfaceStrings& texts) {
   setWindowTitle(QString::fromStdString(texts.StrAboutCaption));
   sWebLabel1->setText(QString::fromStdString(texts.StrAboutNameLink));
   sWebLabel1->setToolTip(QString::fromStdString(texts.StrHintAboutNameLink));
-  const QString site = QString::fromUtf8(AuthorSiteAddress.data(), AuthorSiteAddress.size());
-  LinkToWebWL->setToolTip(QString::fromStdString(texts.StrHintAuthorSite) + " " + site);
-  Version->setText(QString::fromStdString(texts.StrVersion) + kVersionSuffix);
+  LinkToWebWL->setToolTip(QString::fromStdString(texts.StrHintAuthorSite) + " " + SiteAddress());
+  Version->setText(QString::fromStdString(texts.StrVersion) + VersionSuffix());
 }
 
 QUrl TAboutF::NamePageTarget() {
@@ -155,7 +164,7 @@ void TAboutF::sWebLabel1Click() {
 }
 
 void TAboutF::LinkToWebWLClick() {
-  shell_.Open(QUrl(QString::fromUtf8(AuthorSiteAddress.data(), AuthorSiteAddress.size())));
+  shell_.Open(QUrl(SiteAddress()));
 }
 
 }  // namespace sudoku

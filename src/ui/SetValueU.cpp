@@ -65,6 +65,10 @@ ChooserPages::ChooserPages(QWidget* parent) : QTabWidget(parent), tabs_(new Choo
 TSetValueF::TSetValueF(QWidget* parent) : QDialog(parent, Qt::Tool) {
   setObjectName("SetValueF");
   setWindowTitle(QString::fromUtf8("Выбери"));
+  // The classic small dialog font, so that the page titles fit their narrow tabs.
+  QFont font("MS Sans Serif");
+  font.setPixelSize(11);
+  setFont(font);
   FormCreate();
 }
 

@@ -1,0 +1,149 @@
+// The records window: the list rebuilt at each showing, its layout on resize, and a bad stored time.
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "RecordsListU.h"
+#include "game/RecordsTable.h"
+#include "support/ModalDriver.h"
+#include "util/functions.h"
+
+namespace sudoku {
+
+class RecordsListFTest : public QObject {
+  Q_OBJECT
+
+  // Shows the window modally, reads the list while it is open, then closes it with its button.
+  static QStringList ListShown(TRecordsListF& window) {
+    QStringList lines;
+    testing::OnNextModal([&](QWidget*) {
+      lines = window.RecordsM->toPlainText().split('\n');
+      QTest::mouseClick(window.CloseB, Qt::LeftButton);
+      if (window.isVisible()) window.done(QDialog::Rejected);  // reported below instead of hanging
+    });
+    const int result = window.exec();
+    if (result != QDialog::Accepted) lines << "<not closed by CloseB>";
+    return lines;
+  }
+
+  static IniFile StoreIn(const QTemporaryDir& folder) {
+    return IniFile(folder.filePath("settings.ini").toStdString());
+  }
+
+ private slots:
+  void emptyTableListsTenDefaultLines() {
+    QTemporaryDir folder;
+    const IniFile store = StoreIn(folder);
+    TRecordsListF window(store);
+    const QStringList lines = ListShown(window);
+    QCOMPARE(lines.size(), 10);
+    for (int place = 1; place <= 10; ++place) {
+      QCOMPARE(lines.at(place - 1), QString("%1. --------------------  0:00:00").arg(place, 2));
+    }
+  }
+
+  void recordStandsInItsLineAtTheNextShowing() {
+    QTemporaryDir folder;
+    IniFile store = StoreIn(folder);
+    TRecordsListF window(store);
+    ListShown(window);
+    WritePlace(store, PlaceForDifficulty(10), "Player", 312);
+    const QStringList lines = ListShown(window);
+    QCOMPARE(lines.first(), QString(" 1. Player                0:05:12"));
+    QCOMPARE(lines.at(1), QString(" 2. --------------------  0:00:00"));
+  }
+
+  void typedTextIsGoneAtTheNextShowing() {
+    QTemporaryDir folder;
+    const IniFile store = StoreIn(folder);
+    TRecordsListF window(store);
+    const QStringList before = ListShown(window);
+    testing::OnNextModal([&](QWidget*) {
+      QTest::keyClicks(window.RecordsM, "typed by the player");
+      window.close();
+    });
+    window.exec();
+    QVERIFY(!window.RecordsM->isReadOnly());
+    QVERIFY(window.RecordsM->toPlainText().contains("typed by the player"));
+    QCOMPARE(ListShown(window), before);
+  }
+
+  void cyrillicNameLinesUpWithLatin() {
+    QTemporaryDir folder;
+    IniFile store = StoreIn(folder);
+    WritePlace(store, 1, "Player", 312);
+    WritePlace(store, 2, "Игрок", 312);
+    TRecordsListF window(store);
+    const QStringList lines = ListShown(window);
+    QCOMPARE(lines.at(0).size(), lines.at(1).size());  // characters, not UTF-8 bytes
+    QCOMPARE(lines.at(1), QString::fromUtf8(" 2. Игрок                 0:05:12"));
+  }
+
+  void badTimeShowsTheLinesSoFarAndReportsIt() {
+    QTemporaryDir folder;
+    IniFile store = StoreIn(folder);
+    store.WriteString("rec", "4", XorText("Bob#12x", PlaceByte(4)));
+    TRecordsListF window(store);
+    QStringList reported;
+    window.SetErrorReporter([&](const QString& message) { reported << message; });
+    const QStringList lines = ListShown(window);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(2), QString(" 3. --------------------  0:00:00"));
+    QCOMPARE(reported, QStringList{"'12x' is not a valid integer value"});
+  }
+
+  void badTimeOpensAnErrorBoxOverTheWindow() {
+    QTemporaryDir folder;
+    IniFile store = StoreIn(folder);
+    store.WriteString("rec", "1", XorText("#abc", PlaceByte(1)));
+    TRecordsListF window(store);
+    QString boxText;
+    testing::OnNextModal(
+        [&](QWidget* box) {
+          if (auto* message = qobject_cast<QMessageBox*>(box)) boxText = message->text();
+          box->close();
+          window.reject();
+        },
+        &window);
+    // Should the box never come, the window still closes and the comparison below reports it.
+    QTimer::singleShot(5000, &window, &QDialog::reject);
+    window.exec();
+    QCOMPARE(boxText, QString("'abc' is not a valid integer value"));
+    QCOMPARE(window.RecordsM->toPlainText(), QString());
+  }
+
+  void createdWithItsDesignedGeometry() {
+    QTemporaryDir folder;
+    const IniFile store = StoreIn(folder);
+    TRecordsListF window(store);
+    QCOMPARE(window.objectName(), QString("RecordsListF"));
+    QCOMPARE(window.frameGeometry(), QRect(322, 233, 379, 302));  // centred on the 1024 x 768 screen
+    QCOMPARE(window.TitleL->geometry(), QRect(8, 0, 353, 24));
+    QCOMPARE(window.RecordsM->geometry(), QRect(8, 32, 353, 204));
+    QCOMPARE(window.CloseB->geometry(), QRect(152, 246, 75, 25));
+    QCOMPARE(window.RecordsM->font().family(), QString("Courier"));
+    QCOMPARE(window.RecordsM->font().pixelSize(), 16);
+    QCOMPARE(window.RecordsM->lineWrapMode(), QPlainTextEdit::NoWrap);
+  }
+
+  void wideningKeepsCloseCentredAndStretchesTitleAndList() {
+    QTemporaryDir folder;
+    const IniFile store = StoreIn(folder);
+    TRecordsListF window(store);
+    window.show();
+    window.resize(600, 400);
+    QCOMPARE(window.CloseB->geometry(), QRect(262, 344, 75, 25));  // trunc(600 / 2 - 37.5) = 262
+    QCOMPARE(window.TitleL->geometry(), QRect(8, 0, 574, 24));
+    QCOMPARE(window.RecordsM->geometry(), QRect(8, 32, 574, 302));
+    window.resize(451, 302);
+    QCOMPARE(window.CloseB->x(), 188);  // trunc(225.5 - 37.5)
+  }
+};
+
+}  // namespace sudoku
+
+QTEST_MAIN(sudoku::RecordsListFTest)
+#include "test_RecordsListF.moc"
