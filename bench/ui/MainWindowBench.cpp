@@ -1,0 +1,60 @@
+// How fast the main window starts a new game and lays its board out again, on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include "Unit1.h"
+
+namespace sudoku {
+namespace {
+
+// F5 as the player presses it: through the window's key handling to a new board laid out in its cells.
+void NewGameFromF5(benchmark::State& state) {
+  TForm1 form;
+  form.show();
+  QCoreApplication::processEvents();
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+  for (auto _ : state) {
+    form.Model().ElapsedSeconds = 1;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    if (form.Model().ElapsedSeconds != 0) {
+      state.SkipWithError("F5 started no new game");
+      break;
+    }
+  }
+}
+BENCHMARK(NewGameFromF5)->Unit(benchmark::kMicrosecond);
+
+// The board laid out again at full-HD size; the size alternates by a pixel so that every cell really moves.
+void PanelResizeFullHd(benchmark::State& state) {
+  TForm1 form;
+  form.show();
+  form.resize(1920, 1080);
+  QCoreApplication::processEvents();
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    form.Panel->resize(form.Panel->width() + (wide ? 9 : -9), form.Panel->height() + (wide ? 9 : -9));
+    benchmark::DoNotOptimize(form.Cells()[80]->geometry());
+  }
+}
+BENCHMARK(PanelResizeFullHd)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sudoku
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // The window opens settings.ini in the current directory; keep it out of the caller's.
+  QTemporaryDir folder;
+  QDir::setCurrent(folder.path());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
