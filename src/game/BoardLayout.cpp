@@ -13,7 +13,9 @@ namespace {
 constexpr int kColumns = 9;
 constexpr int kBlock = 3;
 
-int CellSize(int panelSize, int gap) { return std::max(0, (panelSize - 4 * gap) / kColumns); }
+int CellSize(int panelSize, int gap) {
+  return std::max(0, (panelSize - 4 * gap) / kColumns);
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ BoardGeometry PanelResizeGeometry(int panelWidth, int panelHeight, int gap) {
   const int w = board.CellWidth;
   const int h = board.CellHeight;
   for (int n = 0; n < 81; ++n) {
-    board.Cells[n] = {CellLeft(n, kColumns, w, 0, kBlock, gap), CellTop(n, kColumns, h, 0, kBlock, gap), w, h};
+    board.Cells[n] = {CellLeft(n, kColumns, w, 0, kBlock, gap), CellTop(n, kColumns, h, 0, kBlock, gap), w,
+                      h};
   }
   // Qt refuses a point size of 0, so tiny cells get the smallest size there is.
   board.SolvedFont = {"Times New Roman", std::max(1, (w + h) / 4), true};

@@ -58,7 +58,8 @@ struct TopRowPlacement {
 };
 TopRowPlacement PlaceTopRow(int outerWidth, int clientWidth, int clientHeight);
 
-// The designed 500 x 500 window centred on the screen; the window then shrinks to 450 x 450 around that corner.
+// The designed 500 x 500 window centred on the screen; the window then shrinks to 450 x 450 around that
+// corner.
 inline constexpr int kDesignedWindowSize = 500;
 inline constexpr int kStartWindowSize = 450;
 Point WindowStartPosition(int screenWidth, int screenHeight);

@@ -23,7 +23,9 @@ std::string MarksText(DigitSet marks) {
   return text;
 }
 
-Game::Game(IGameView& view, StoreAccess store) : view_(view), store_(std::move(store)) { PlaceCells(); }
+Game::Game(IGameView& view, StoreAccess store) : view_(view), store_(std::move(store)) {
+  PlaceCells();
+}
 
 Game::Game(IGameView& view, StoreAccess store, std::uint32_t seed)
     : Elements(seed), view_(view), store_(std::move(store)) {
@@ -45,9 +47,11 @@ void Game::NewGame(int hiddenCount) {
   if (view_.PanelCellCount() != kCellCount) throw GameError("Error 003: Элементов <>81");
   Elements.Generate();
   Elements.MakeMask(hiddenCount);
-  for (int k = 0; k < kCellCount; ++k) ClearCell(k);
+  for (int k = 0; k < kCellCount; ++k)
+    ClearCell(k);
   for (int r = 1; r <= 9; ++r) {
-    for (int c = 1; c <= 9; ++c) Cells[(r - 1) * 9 + (c - 1)].Solution = Elements.Grid[c][r];
+    for (int c = 1; c <= 9; ++c)
+      Cells[(r - 1) * 9 + (c - 1)].Solution = Elements.Grid[c][r];
   }
   for (int k = 0; k < kCellCount; ++k) {
     if (Elements.Shown[k] == 1) OpenCell(k);

@@ -10,15 +10,19 @@ namespace sudoku {
 
 namespace {
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
 
 // The typed name without control characters or blanks at either end. A "#" inside is made safe by the
 // records table itself.
 std::string CleanName(const std::string& name) {
   std::size_t first = 0;
-  while (first < name.size() && IsBlank(name[first])) ++first;
+  while (first < name.size() && IsBlank(name[first]))
+    ++first;
   std::size_t last = name.size();
-  while (last > first && IsBlank(name[last - 1])) --last;
+  while (last > first && IsBlank(name[last - 1]))
+    --last;
   return name.substr(first, last - first);
 }
 
@@ -38,23 +42,24 @@ void Game::ShowWin() {
     Dialogs().Inform(Texts().StrCaptionWin, Texts().StrYouWin);
     return;
   }
-  const std::string name = CleanName(Dialogs().InputText(Texts().StrCaptionWin, RecordPrompt(seconds, previous)));
+  const std::string name =
+      CleanName(Dialogs().InputText(Texts().StrCaptionWin, RecordPrompt(seconds, previous)));
   if (!name.empty()) WritePlace(store, place, name, seconds);
   Dialogs().ShowRecords();
 }
 
 void Game::ShowTrainingWin(int seconds) {
   const InterfaceStrings& t = Texts();
-  Dialogs().Inform(t.StrCaptionWin, t.StrYouWin + " " + t.StrWinTime + ": " + sudoku::TimeText(seconds) + ". " +
-                                        t.StrErrorCount + ": " + std::to_string(MistakeCount));
+  Dialogs().Inform(t.StrCaptionWin, t.StrYouWin + " " + t.StrWinTime + ": " + sudoku::TimeText(seconds) +
+                                        ". " + t.StrErrorCount + ": " + std::to_string(MistakeCount));
 }
 
 std::string Game::RecordPrompt(int seconds, const RecordPlace& previous) const {
   const InterfaceStrings& t = Texts();
-  return t.StrYouWin + "\r\n" + t.StrYourResult + " " + sudoku::TimeText(seconds) + " (" + std::to_string(seconds) +
-         " " + t.StrSeconds + ")\r\n" + t.StrBetterThan + " " + sudoku::TimeText(previous.Seconds) + " (" +
-         previous.TimeText + " " + t.StrSeconds + ") " + t.StrPreviousBy + " " + previous.Name + ".\r\n" +
-         t.StrEnterName + ":";
+  return t.StrYouWin + "\r\n" + t.StrYourResult + " " + sudoku::TimeText(seconds) + " (" +
+         std::to_string(seconds) + " " + t.StrSeconds + ")\r\n" + t.StrBetterThan + " " +
+         sudoku::TimeText(previous.Seconds) + " (" + previous.TimeText + " " + t.StrSeconds + ") " +
+         t.StrPreviousBy + " " + previous.Name + ".\r\n" + t.StrEnterName + ":";
 }
 
 }  // namespace sudoku

@@ -30,7 +30,8 @@ struct OuterSize {
   int Height = 0;
 };
 
-// Every call that shows something modal returns only when the player has closed it; the clock may tick meanwhile.
+// Every call that shows something modal returns only when the player has closed it; the clock may tick
+// meanwhile.
 class IPlayerDialogs {
  public:
   virtual ~IPlayerDialogs() = default;

@@ -18,7 +18,8 @@ TMyButton::TMyButton(const GameCell& cell, int index, QWidget* parent)
 
 void TMyButton::ShowCell() {
   // Qt breaks lines at "\n" only; the game joins the lines of marks with CR LF.
-  const QString text = QString::fromStdString(cell_.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const QString text =
+      QString::fromStdString(cell_.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (text != this->text()) setText(text);
   if (isChecked() != cell_.Pressed) setChecked(cell_.Pressed);
 }
@@ -37,6 +38,8 @@ void TMyButton::mousePressEvent(QMouseEvent* event) {
   emit MouseDown(this, event->button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Other);
 }
 
-void TMyButton::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void TMyButton::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+}
 
 }  // namespace sudoku

@@ -46,7 +46,9 @@ void YesNoBox::keyPressEvent(QKeyEvent* event) {
   QMessageBox::keyPressEvent(event);
 }
 
-void YesNoBox::closeEvent(QCloseEvent* event) { event->ignore(); }
+void YesNoBox::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
 
 QtPlayerDialogs::QtPlayerDialogs(QWidget* mainWindow, TSetValueF& chooser, TRecordsListF& records)
     : mainWindow_(mainWindow), chooser_(chooser), records_(records) {}
@@ -85,7 +87,9 @@ std::string QtPlayerDialogs::InputText(const std::string& caption, const std::st
   return ok ? answer.toStdString() : std::string();
 }
 
-void QtPlayerDialogs::ShowRecords() { records_.exec(); }
+void QtPlayerDialogs::ShowRecords() {
+  records_.exec();
+}
 
 void QtPlayerDialogs::ShowError(const std::string& message) {
   ShowErrorBox(mainWindow_, QString::fromStdString(message));

@@ -40,7 +40,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool b
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this, SettingsStore) { FormCreate(); }
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this, SettingsStore) {
+  FormCreate();
+}
 
 TForm1::~TForm1() = default;
 
@@ -183,7 +185,8 @@ void TForm1::WireHandlers() {
   connect(RecordsMI, &QAction::triggered, this, &TForm1::RecordsMIClick);
   connect(AboutMI, &QAction::triggered, this, &TForm1::AboutMIClick);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  for (TMyButton* cell : cells_) connect(cell, &TMyButton::MouseDown, this, &TForm1::Button1MouseDown);
+  for (TMyButton* cell : cells_)
+    connect(cell, &TMyButton::MouseDown, this, &TForm1::Button1MouseDown);
 }
 
 // Window sizes are outer sizes; the frame is known only once the window manager has framed the window,
@@ -211,7 +214,9 @@ int TForm1::PanelCellCount() const {
   return static_cast<int>(Panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
 }
 
-void TForm1::ShowCell(int index) { cells_.at(index)->ShowCell(); }
+void TForm1::ShowCell(int index) {
+  cells_.at(index)->ShowCell();
+}
 
 void TForm1::SetClockRunning(bool on) {
   if (on)

@@ -19,7 +19,9 @@ namespace sudoku {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -104,16 +106,20 @@ void TForm1::Timer1Timer() {
   FitLabels();
 }
 
-void TForm1::ApplicationMinimized() { game_.ApplicationMinimized(); }
+void TForm1::ApplicationMinimized() {
+  game_.ApplicationMinimized();
+}
 
-void TForm1::ApplicationRestore() { game_.ApplicationRestore(); }
+void TForm1::ApplicationRestore() {
+  game_.ApplicationRestore();
+}
 
 void TForm1::Button1MouseDown(TMyButton* cell, MouseButton button) {
   bool quit = false;
   Guarded([&] {
     const QRect place = cell->geometry();
-    const CellFrame frame{frameGeometry().x(), frameGeometry().y(),
-                          {place.x(), place.y(), place.width(), place.height()}};
+    const CellFrame frame{
+        frameGeometry().x(), frameGeometry().y(), {place.x(), place.y(), place.width(), place.height()}};
     quit = EndsProgram(game_.Button1MouseDown(cell->Index(), button, frame));
   });
   if (quit) close();
@@ -159,7 +165,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       }
       [[fallthrough]];
     case QEvent::Move:
-      if (watched == windowHandle() && pendingOuterSize_.isValid() && !windowHandle()->frameMargins().isNull()) {
+      if (watched == windowHandle() && pendingOuterSize_.isValid() &&
+          !windowHandle()->frameMargins().isNull()) {
         const QMargins frame = windowHandle()->frameMargins();
         const QSize outer = pendingOuterSize_;
         pendingOuterSize_ = QSize();

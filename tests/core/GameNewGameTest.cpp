@@ -11,7 +11,9 @@ namespace {
 using testing::FakeView;
 using testing::HiddenCount;
 
-IniFile& NoStore() { throw std::logic_error("no store in this test"); }
+IniFile& NoStore() {
+  throw std::logic_error("no store in this test");
+}
 
 class NewGameTest : public ::testing::Test {
  protected:
@@ -76,7 +78,8 @@ TEST_F(NewGameTest, BoardWithoutEightyOneCellsStopsAfterResettingTheCounters) {
   EXPECT_EQ(game.MistakeCount, 0);
   EXPECT_EQ(game.TimeLText(), "0:00:00");
   EXPECT_EQ(game.ElapsedSeconds, 1);  // the count and the board stay as they were
-  for (int k = 0; k < kCellCount; ++k) EXPECT_EQ(game.Cells[k].Text, before[k].Text);
+  for (int k = 0; k < kCellCount; ++k)
+    EXPECT_EQ(game.Cells[k].Text, before[k].Text);
 }
 
 TEST_F(NewGameTest, DifficultyChangeStartsAGameOnlyWhenTheShownValueDiffers) {
@@ -129,7 +132,8 @@ TEST_F(NewGameTest, CellsKnowTheirColumnAndRowFromTheStart) {
 
 TEST_F(NewGameTest, WinNeedsAll81CellsSolved) {
   game.StartNewGame();
-  for (int k = 0; k < 80; ++k) game.OpenCell(k);
+  for (int k = 0; k < 80; ++k)
+    game.OpenCell(k);
   game.ClearCell(80);
   EXPECT_FALSE(game.CheckWin());
   game.OpenCell(80);
@@ -147,7 +151,8 @@ TEST(MarksText, LaysTheMarksOutInThreeLinesOfFive) {
       {kNoDigits, "     \r\n     \r\n     "},
       {kAllDigits, "1 2 3\r\n4 5 6\r\n7 8 9"},
   };
-  for (const Case& c : cases) EXPECT_EQ(MarksText(c.marks), c.text) << c.marks;
+  for (const Case& c : cases)
+    EXPECT_EQ(MarksText(c.marks), c.text) << c.marks;
 }
 
 TEST_F(NewGameTest, ClockCountsTicksAndShowsThem) {
@@ -158,7 +163,8 @@ TEST_F(NewGameTest, ClockCountsTicksAndShowsThem) {
   };
   int done = 0;
   for (const Case& c : {Case{59, "0:00:59"}, Case{3600, "1:00:00"}, Case{36000, "10:00:00"}}) {
-    for (; done < c.ticks; ++done) game.Timer1Timer();
+    for (; done < c.ticks; ++done)
+      game.Timer1Timer();
     EXPECT_EQ(game.TimeLText(), c.text);
     EXPECT_EQ(game.ElapsedSeconds, c.ticks);
   }

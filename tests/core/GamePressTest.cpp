@@ -14,7 +14,9 @@ using testing::SolveAllBut;
 using testing::WrongDigitFor;
 using Kinds = std::vector<std::string>;
 
-IniFile& NoStore() { throw std::logic_error("no store in this test"); }
+IniFile& NoStore() {
+  throw std::logic_error("no store in this test");
+}
 
 class PressTest : public ::testing::Test {
  protected:
@@ -25,7 +27,8 @@ class PressTest : public ::testing::Test {
     cell = FirstHiddenCell(game);
     ASSERT_GE(cell, 0);
   }
-  PressOutcome Press(int index, int digit, MouseButton button = MouseButton::Left, DigitSet marks = kNoDigits) {
+  PressOutcome Press(int index, int digit, MouseButton button = MouseButton::Left,
+                     DigitSet marks = kNoDigits) {
     dialogs.chooserAnswers.push_back({digit, marks});
     return game.Button1MouseDown(index, button, frame);
   }
@@ -72,7 +75,8 @@ TEST_F(PressTest, ChooserOpensBesideTheCellAndTowardsTheBoardsMiddle) {
 }
 
 TEST_F(PressTest, ClosingWithoutADigitStoresTheMarksAndReleasesTheCell) {
-  EXPECT_EQ(Press(cell, 0, MouseButton::Left, DigitBit(1) | DigitBit(5) | DigitBit(9)), PressOutcome::MarksStored);
+  EXPECT_EQ(Press(cell, 0, MouseButton::Left, DigitBit(1) | DigitBit(5) | DigitBit(9)),
+            PressOutcome::MarksStored);
   EXPECT_EQ(game.Cells[cell].Marks, DigitBit(1) | DigitBit(5) | DigitBit(9));
   EXPECT_EQ(game.Cells[cell].Text, "1    \r\n  5  \r\n    9");
   EXPECT_FALSE(game.Cells[cell].Pressed);
@@ -140,8 +144,9 @@ TEST_F(PressTest, DigitThatFitsTheRulesButIsNotTheSolutionIsWrong) {
     const ColRow at = Game::IndexToColRow(index);
     for (int k = 0; k < kCellCount; ++k) {
       const ColRow other = Game::IndexToColRow(k);
-      const bool related = other.Column == at.Column || other.Row == at.Row ||
-                           ((other.Column - 1) / 3 == (at.Column - 1) / 3 && (other.Row - 1) / 3 == (at.Row - 1) / 3);
+      const bool related =
+          other.Column == at.Column || other.Row == at.Row ||
+          ((other.Column - 1) / 3 == (at.Column - 1) / 3 && (other.Row - 1) / 3 == (at.Row - 1) / 3);
       if (related && game.Cells[k].Solved && game.Cells[k].Solution == digit) return false;
     }
     return true;
@@ -181,7 +186,8 @@ TEST_F(PressTest, LastRightDigitReportsTheWinThenAsksWithAnEmptyCaption) {
 TEST_F(PressTest, WinStopsTheClockBeforeTheMessage) {
   game.TreningChbClick(true);
   SolveAllBut(game, cell);
-  for (int i = 0; i < 312; ++i) game.Timer1Timer();
+  for (int i = 0; i < 312; ++i)
+    game.Timer1Timer();
   bool clockOnAtMessage = true;
   dialogs.whileOpen = [&](const testing::Shown& s) {
     if (s.kind == "inform") clockOnAtMessage = game.ClockOn();

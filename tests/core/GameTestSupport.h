@@ -57,7 +57,9 @@ class ScriptedDialogs : public IPlayerDialogs {
     return yes;
   }
   void Warn(const std::string& caption, const std::string& text) override { Record({"warn", caption, text}); }
-  void Inform(const std::string& caption, const std::string& text) override { Record({"inform", caption, text}); }
+  void Inform(const std::string& caption, const std::string& text) override {
+    Record({"inform", caption, text});
+  }
   std::string InputText(const std::string& caption, const std::string& prompt) override {
     Record({"input", caption, prompt});
     return typedName;
@@ -67,7 +69,8 @@ class ScriptedDialogs : public IPlayerDialogs {
 
   std::vector<std::string> Kinds() const {
     std::vector<std::string> kinds;
-    for (const Shown& s : shown) kinds.push_back(s.kind);
+    for (const Shown& s : shown)
+      kinds.push_back(s.kind);
     return kinds;
   }
 
@@ -86,7 +89,9 @@ inline int FirstHiddenCell(const Game& game) {
   return -1;
 }
 
-inline int WrongDigitFor(const GameCell& cell) { return cell.Solution % 9 + 1; }
+inline int WrongDigitFor(const GameCell& cell) {
+  return cell.Solution % 9 + 1;
+}
 
 // Opens every hidden cell but `keep`, so that the right digit there wins.
 inline void SolveAllBut(Game& game, int keep) {
@@ -97,7 +102,8 @@ inline void SolveAllBut(Game& game, int keep) {
 
 inline int HiddenCount(const Game& game) {
   int hidden = 0;
-  for (const GameCell& cell : game.Cells) hidden += cell.Solved ? 0 : 1;
+  for (const GameCell& cell : game.Cells)
+    hidden += cell.Solved ? 0 : 1;
   return hidden;
 }
 

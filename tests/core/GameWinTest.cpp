@@ -21,12 +21,14 @@ class ShowWinTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ApplyLanguage("rus_int");
-    folder = std::filesystem::temp_directory_path() / ("sudoku-win-" + std::to_string(std::random_device{}()));
+    folder =
+        std::filesystem::temp_directory_path() / ("sudoku-win-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     store.emplace(folder / "settings.ini");
     game.SetDialogs(&dialogs);
     game.DifficultTBChange(4);  // place 7
-    for (int i = 0; i < 312; ++i) game.Timer1Timer();
+    for (int i = 0; i < 312; ++i)
+      game.Timer1Timer();
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
   void StoreRecord(const std::string& name, int seconds) { WritePlace(*store, 7, name, seconds); }
@@ -40,7 +42,8 @@ class ShowWinTest : public ::testing::Test {
 
 TEST_F(ShowWinTest, TrainingWinShowsTimeAndMistakesAndTouchesNoRecord) {
   game.TreningChbClick(true);
-  for (int i = 0; i < 3; ++i) game.CountMistake();
+  for (int i = 0; i < 3; ++i)
+    game.CountMistake();
   game.ShowWin();
   EXPECT_EQ(dialogs.Kinds(), Kinds{"inform"});
   EXPECT_EQ(dialogs.shown[0].caption, "Победа");
@@ -106,7 +109,8 @@ TEST_F(ShowWinTest, NameIsTrimmedAndABlankAnswerStoresNothingButShowsTheRecords)
 
 TEST_F(ShowWinTest, DifficultyTenUsesTheFirstPlace) {
   game.DifficultTBChange(10);
-  for (int i = 0; i < 5; ++i) game.Timer1Timer();
+  for (int i = 0; i < 5; ++i)
+    game.Timer1Timer();
   dialogs.typedName = "Top";
   game.ShowWin();
   EXPECT_EQ(ReadPlace(*store, 1).Name, "Top");

@@ -34,7 +34,8 @@ class MainWindowTest : public QObject {
   }
   int Hidden() {
     int hidden = 0;
-    for (const GameCell& cell : Model().Cells) hidden += cell.Solved ? 0 : 1;
+    for (const GameCell& cell : Model().Cells)
+      hidden += cell.Solved ? 0 : 1;
     return hidden;
   }
   void Press(int index, Qt::MouseButton button = Qt::LeftButton) {
@@ -180,7 +181,9 @@ class MainWindowTest : public QObject {
       return ChooserAnswer{0, DigitSet(DigitBit(1) | DigitBit(5) | DigitBit(9))};
     };
     bool pressedWhileOpen = false;
-    dialogs_.whileOpen = [&](const testing::AskedPlayer&) { pressedWhileOpen = Form().Cells()[k]->isChecked(); };
+    dialogs_.whileOpen = [&](const testing::AskedPlayer&) {
+      pressedWhileOpen = Form().Cells()[k]->isChecked();
+    };
     Press(k, Qt::LeftButton);
     Press(k, Qt::RightButton);
     Press(k, Qt::MiddleButton);
@@ -205,7 +208,8 @@ class MainWindowTest : public QObject {
 
   void solvedCellIgnoresEveryButton() {
     int given = 0;
-    while (!Model().Cells[given].Solved) ++given;
+    while (!Model().Cells[given].Solved)
+      ++given;
     Press(given, Qt::LeftButton);
     Press(given, Qt::RightButton);
     QVERIFY(dialogs_.asked.empty());
@@ -316,11 +320,13 @@ class MainWindowTest : public QObject {
 
   void f5ReplacesTheGameAndKeysStillReachTheFocusedControl() {
     const auto before = Model().Cells;
-    for (int i = 0; i < 5; ++i) Form().Timer1Timer();
+    for (int i = 0; i < 5; ++i)
+      Form().Timer1Timer();
     QTest::keyClick(&Form(), Qt::Key_F5);
     QCOMPARE(Form().TimeL->text(), QString("0:00:00"));
     bool changed = false;
-    for (int k = 0; k < kCellCount; ++k) changed |= before[k].Solution != Model().Cells[k].Solution;
+    for (int k = 0; k < kCellCount; ++k)
+      changed |= before[k].Solution != Model().Cells[k].Solution;
     QVERIFY(changed);
 
     // The window sees keys first and lets them through: the focused slider still moves.

@@ -121,7 +121,8 @@ class MainWindowDialogsTest : public QObject {
   // A right press opens the real chooser on its marks page beside the cell; Esc stores the marks.
   void rightPressOnACellOpensTheChooserAndEscStoresItsMarks() {
     int k = 0;
-    while (form_->Model().Cells[k].Solved) ++k;
+    while (form_->Model().Cells[k].Solved)
+      ++k;
     TMyButton* cell = form_->Cells()[k];
     QWidget* page = nullptr;
     QPoint place;
@@ -135,7 +136,8 @@ class MainWindowDialogsTest : public QObject {
     QCoreApplication::processEvents();
     const QSize chooserSize = chooser_->frameGeometry().size();
     const QRect r = cell->geometry();
-    const CellFrame frame{form_->frameGeometry().x(), form_->frameGeometry().y(), {r.x(), r.y(), r.width(), r.height()}};
+    const CellFrame frame{
+        form_->frameGeometry().x(), form_->frameGeometry().y(), {r.x(), r.y(), r.width(), r.height()}};
     QTest::mousePress(cell, Qt::RightButton);
     QCOMPARE(page, chooser_->PageSetTemp);
     QCOMPARE(place, QPoint(GetLeftPopup(frame, cell->Column(), chooserSize.width()),

@@ -44,7 +44,9 @@ class ScriptedPlayerDialogs : public IPlayerDialogs {
     return yes;
   }
   void Warn(const std::string& caption, const std::string& text) override { Record({"warn", caption, text}); }
-  void Inform(const std::string& caption, const std::string& text) override { Record({"inform", caption, text}); }
+  void Inform(const std::string& caption, const std::string& text) override {
+    Record({"inform", caption, text});
+  }
   std::string InputText(const std::string& caption, const std::string& prompt) override {
     Record({"input", caption, prompt});
     return typedName;
@@ -54,7 +56,8 @@ class ScriptedPlayerDialogs : public IPlayerDialogs {
 
   std::vector<std::string> Kinds() const {
     std::vector<std::string> kinds;
-    for (const AskedPlayer& a : asked) kinds.push_back(a.kind);
+    for (const AskedPlayer& a : asked)
+      kinds.push_back(a.kind);
     return kinds;
   }
 
