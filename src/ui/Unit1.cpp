@@ -44,6 +44,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this, SettingsStor
   FormCreate();
 }
 
+TForm1::TForm1(std::uint32_t seed, QWidget* parent) : QMainWindow(parent), game_(*this, SettingsStore, seed) {
+  FormCreate();
+}
+
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {

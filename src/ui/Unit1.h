@@ -30,6 +30,8 @@ class TForm1 : public QMainWindow, private IGameView {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  // A pinned random source for the games, for tests and benchmarks.
+  explicit TForm1(std::uint32_t seed, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The other windows whose texts the main window sets, once they exist.

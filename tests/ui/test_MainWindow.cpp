@@ -140,6 +140,35 @@ class MainWindowTest : public QObject {
     QCOMPARE(Form().TreningErrL->text(), QString("0"));
   }
 
+  void rememberedGeometryAndGapAreReadAtCreation_data() {
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<uint>("gap");
+    QTest::newRow("nothing stored") << QString() << QRect(262, 134, 450, 450) << 10u;
+    QTest::newRow("flags off") << "[global]\nform_width=600\nform_left=50\n[settings]\nsectw=4\n"
+                               << QRect(262, 134, 450, 450) << 4u;
+    QTest::newRow("size and place")
+        << "[settings]\nsavesize=1\nsavepos=1\n[global]\nform_width=600\nform_height=500\n"
+           "form_left=50\nform_top=40\n"
+        << QRect(50, 40, 600, 500) << 10u;
+    QTest::newRow("flags without keys") << "[settings]\nsavesize=1\nsavepos=1\nsectw=-3\n"
+                                        << QRect(100, 70, 450, 450) << 10u;
+  }
+
+  void rememberedGeometryAndGapAreReadAtCreation() {
+    QFETCH(QString, ini);
+    QFETCH(QRect, frame);
+    QFETCH(uint, gap);
+    form_.reset();
+    QFile file("settings.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ini.toUtf8());
+    file.close();
+    form_ = std::make_unique<TForm1>();
+    QCOMPARE(Form().frameGeometry(), frame);
+    QCOMPARE(uint(Form().BlockGap), gap);
+  }
+
   void windowAndBoardFollowTheLayoutArithmetic() {
     QCOMPARE(Form().frameGeometry(), QRect(262, 134, 450, 450));
     const QSize client = Form().centralWidget()->size();
@@ -335,6 +364,33 @@ class MainWindowTest : public QObject {
     QTest::keyClick(Form().DifficultTB, Qt::Key_Right);
     QCOMPARE(Form().DifficultTB->value(), 6);
     QCOMPARE(Hidden(), 38);
+  }
+
+  // The key travels from the focused slider to its parents; the window acts on it once.
+  void f5StartsExactlyOneNewGame() {
+    struct CountingView : IGameView {
+      int PanelCellCount() const override { return kCellCount; }
+      void ShowCell(int) override {}
+      void PanelResize() override {}
+      void SetClockRunning(bool) override {}
+    } view;
+    form_ = std::make_unique<TForm1>(77u);
+    form_->SetPlayerDialogs(&dialogs_);
+    form_->show();
+    Form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Form()));
+    Form().DifficultTB->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form().DifficultTB));
+    QTest::keyClick(Form().DifficultTB, Qt::Key_F5);
+
+    // The first showing started two games (the stored difficulty, then the game itself); F5 the third.
+    Game reference(
+        view, [&]() -> IniFile& { return SettingsIni(); }, 77u);
+    reference.DifficultTBChange(5);
+    reference.StartNewGame();
+    reference.StartNewGame();
+    QCOMPARE(Model().Elements.Grid, reference.Elements.Grid);
+    QCOMPARE(Model().Elements.Shown, reference.Elements.Shown);
   }
 
   void untickingTrainingStartsANewGameTickingKeepsIt() {
