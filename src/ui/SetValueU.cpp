@@ -40,6 +40,11 @@ void PlaceButton(QAbstractButton* button, QSize page, int fontDivisor) {
 
 ChooserTabBar::ChooserTabBar(QWidget* parent) : QTabBar(parent) {
   setObjectName("PageControlTabs");
+  // The tabs are narrow (a fixed share of the window's width): keep the style's wide label padding from
+  // cutting the page titles.
+  setStyleSheet("QTabBar::tab { padding: 2px 1px; }");
+  setElideMode(Qt::ElideNone);
+  setUsesScrollButtons(false);
 }
 
 void ChooserTabBar::SetTabWidth(int width) {
