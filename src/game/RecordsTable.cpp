@@ -14,9 +14,9 @@ namespace sudoku {
 namespace {
 
 // Key bytes 1..7 change only the low three bits of a byte. So printable characters stay printable, the
-// digits of the time become "0".."7", and every UTF-8 lead byte keeps its kind (even the four-byte leads
-// F0..F7, which a key byte of 8 or more would turn into bytes that lead nothing): a scrambled name keeps
-// the byte structure of UTF-8 that the settings file is judged by.
+// digits of the time become "0".."?" ('9' XOR 7 is '>'), and every UTF-8 lead byte keeps its kind (even the
+// four-byte leads F0..F7, which a key byte of 8 or more would turn into bytes that lead nothing): a scrambled
+// name keeps the byte structure of UTF-8 that the settings file is judged by.
 constexpr std::array<unsigned char, 10> kPlaceBytes = {3, 5, 6, 1, 7, 2, 4, 6, 5, 3};
 
 constexpr std::size_t kMaxValueBytes = 2047;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "storage/FileSync.h"
 #include "util/TextEncoding.h"
 
 namespace sudoku {
@@ -136,16 +137,24 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-std::string WithoutByteOrderMark(std::string text) {
-  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-  return text;
+// The lines of a file's bytes (byte-order mark removed), each as UTF-8. Every line is judged on its own:
+// one with the structure of UTF-8 stays as it is, any other is read as Windows-1251. So a line a
+// Windows-1251 editor added cannot turn the program's own UTF-8 texts into nonsense, nor can a scrambled
+// records value, which keeps that structure, be decoded as Windows-1251.
+std::vector<Line> DecodeLines(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::vector<Line> lines = SplitLines(bytes);
+  for (Line& line : lines) {
+    if (!HasUtf8Structure(line.Content)) line.Content = Windows1251ToUtf8(line.Content);
+  }
+  return lines;
 }
 
 // The file's lines as UTF-8, or nothing when the file is missing.
 std::optional<std::vector<Line>> ReadLines(const std::filesystem::path& path) {
   const auto bytes = ReadBytes(path);
   if (!bytes) return std::nullopt;
-  return SplitLines(WithoutByteOrderMark(DecodeForeignText(*bytes)));
+  return DecodeLines(*bytes);
 }
 
 std::optional<int> ParseHex(std::string_view digits) {
@@ -227,11 +236,12 @@ std::string JoinLines(const std::vector<Line>& lines) {
   return text;
 }
 
-// `text` (a whole file, UTF-8, without byte-order mark) with key `key` of `section` set to `stored`.
-std::string SetKey(std::string_view text, std::string_view section, std::string_view key,
+// The file `bytes` with key `key` of `section` set to `stored`, all in UTF-8 (a byte-order mark kept).
+std::string SetKey(std::string_view bytes, std::string_view section, std::string_view key,
                    const std::string& stored) {
-  const std::string eol = LineEndingOf(text);
-  std::vector<Line> lines = SplitLines(text);
+  const std::string eol = LineEndingOf(bytes);
+  std::vector<Line> lines = DecodeLines(bytes);
+  const std::string start = bytes.starts_with(kByteOrderMark) ? std::string(kByteOrderMark) : std::string();
   const Location where = Locate(lines, section, key);
   if (where.KeyLine >= 0) {
     std::string& content = lines[where.KeyLine].Content;
@@ -239,19 +249,19 @@ std::string SetKey(std::string_view text, std::string_view section, std::string_
     while (valueStart < content.size() && IsBlank(content[valueStart]))
       ++valueStart;
     content = content.substr(0, valueStart) + stored;
-    return JoinLines(lines);
+    return start + JoinLines(lines);
   }
   const std::string keyLine = std::string(key) + "=" + stored;
   if (where.SectionLine >= 0) {
     Line& before = lines[where.LastKeyLine];
     if (before.Ending.empty()) before.Ending = eol;
     lines.insert(lines.begin() + where.LastKeyLine + 1, Line{keyLine, eol});
-    return JoinLines(lines);
+    return start + JoinLines(lines);
   }
   if (!lines.empty() && lines.back().Ending.empty()) lines.back().Ending = eol;
   lines.push_back(Line{"[" + std::string(section) + "]", eol});
   lines.push_back(Line{keyLine, eol});
-  return JoinLines(lines);
+  return start + JoinLines(lines);
 }
 
 std::string PathText(const std::filesystem::path& path) {
@@ -259,31 +269,55 @@ std::string PathText(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-// Writes `content` to a temporary file beside `path` and renames it over `path`. A failure leaves the old
-// file as it was and no temporary file behind.
-void ReplaceFile(const std::filesystem::path& path, const std::string& content, const std::string& failure) {
+// The file a write replaces: the target of a link (followed to its end), so that the link stays a link;
+// `path` itself otherwise.
+std::filesystem::path RealFile(const std::filesystem::path& path, const std::string& failure) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+  std::filesystem::path target = std::filesystem::canonical(path, error);
+  // A link to nothing is left alone rather than made to point at a new file.
+  if (error) throw IniWriteError(failure);
+  return target;
+}
+
+// Writes `content` to a temporary file beside `path` with the permissions of the old file, brings it to
+// the disk, renames it over `path` and brings the rename to the disk. A failure before the rename leaves
+// the old file as it was and no temporary file behind.
+void ReplaceFile(const std::filesystem::path& path, std::optional<std::filesystem::perms> permissions,
+                 const std::string& content, const std::string& failure) {
   std::filesystem::path temporary = path;
   temporary += ".tmp";
   std::error_code error;
-  if (std::filesystem::exists(std::filesystem::symlink_status(temporary, error)) &&
-      !std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, error))) {
+  const auto temporaryStatus = std::filesystem::symlink_status(temporary, error);
+  if (std::filesystem::exists(temporaryStatus) && !std::filesystem::is_regular_file(temporaryStatus)) {
     throw IniWriteError(failure);
   }
+  const auto fail = [&] {
+    std::filesystem::remove(temporary, error);
+    throw IniWriteError(failure);
+  };
   std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
   if (!out) throw IniWriteError(failure);
+  // The permissions are set while the file is still empty, so that its text is never open to more
+  // readers than the old file's was.
+  if (permissions) {
+    std::filesystem::permissions(temporary, *permissions, std::filesystem::perm_options::replace, error);
+    if (error) {
+      out.close();
+      fail();
+    }
+  }
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.flush();
   const bool written = static_cast<bool>(out);
   out.close();
-  if (!written || out.fail()) {
-    std::filesystem::remove(temporary, error);
-    throw IniWriteError(failure);
-  }
+  if (!written || out.fail() || !SyncFileToDisk(temporary)) fail();
   std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw IniWriteError(failure);
-  }
+  if (error) fail();
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  // The new file is in place now, but until the folder is on the disk a crash may bring the old one back.
+  if (!SyncFolderToDisk(folder)) throw IniWriteError(failure);
 }
 
 }  // namespace
@@ -314,20 +348,26 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   CheckNames(section, key);
   const std::string failure = "Unable to write to " + PathText(path_);
   // Such values could not be read back as written: a line break ends the line, and bytes without the
-  // structure of UTF-8 would make the whole file read as Windows-1251.
+  // structure of UTF-8 would make their line read as Windows-1251.
   if (HasLineBreak(value) || !HasUtf8Structure(value)) throw IniWriteError(failure);
+  const std::filesystem::path file = RealFile(path_, failure);
   std::error_code error;
-  const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path_, error));
-  std::optional<std::string> old = exists ? ReadBytes(path_) : std::string();
+  const auto status = std::filesystem::status(file, error);
+  // A file whose state cannot be learnt is not known to be missing, so it is not replaced.
+  if (status.type() == std::filesystem::file_type::none) throw IniWriteError(failure);
+  const bool exists = std::filesystem::exists(status);
+  // The owner's write permission is checked here because a program run by the administrator would
+  // otherwise replace a file its owner made read-only.
+  if (exists &&
+      (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+    throw IniWriteError(failure);
+  }
+  const std::optional<std::string> old = exists ? ReadBytes(file) : std::string();
   // A file that is there but cannot be read is never replaced: its contents would be lost.
   if (!old) throw IniWriteError(failure);
-  // A Windows-1251 file turns into UTF-8 as a whole, so that the new UTF-8 value and the old texts
-  // are read back alike.
-  std::string text = HasUtf8Structure(*old) ? std::move(*old) : Windows1251ToUtf8(*old);
-  const bool marked = text.starts_with(kByteOrderMark);
-  if (marked) text.erase(0, kByteOrderMark.size());
-  const std::string updated = SetKey(text, section, key, EncodeValue(value));
-  ReplaceFile(path_, (marked ? std::string(kByteOrderMark) : std::string()) + updated, failure);
+  // Lines in Windows-1251 are written back in UTF-8, so that the file turns UTF-8 as a whole.
+  ReplaceFile(file, exists ? std::optional(status.permissions()) : std::nullopt,
+              SetKey(*old, section, key, EncodeValue(value)), failure);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

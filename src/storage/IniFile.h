@@ -1,16 +1,19 @@
 // An INI file with Windows profile semantics: case-blind lookups, no cache, one key rewritten per write.
 //
-// Reading: a file that is not UTF-8 is read as Windows-1251; a byte-order mark, LF or CRLF line ends are
-// accepted. Blanks around section names, keys and values are ignored, one pair of matching outer quotes
-// (" or ') around a value is removed, lines starting with ";" are comments, and the first of duplicate
-// sections or keys is the one found.
+// Reading: each line is read as UTF-8 when it has the byte structure of UTF-8 and as Windows-1251
+// otherwise, so a line added by an editor in another encoding leaves the other lines alone; a byte-order
+// mark, LF or CRLF line ends are accepted. Blanks around section names, keys and values are ignored, one
+// pair of matching outer quotes (" or ') around a value is removed, lines starting with ";" are comments,
+// and the first of duplicate sections or keys is the one found.
 // Writing: only the line of the written key changes (a new key goes after the last key of its section,
-// a new section at the end of the file); every other byte stays. A value whose first or last byte is a
-// blank, a control character or a quote is stored wrapped in double quotes, so that it reads back as
-// written. Values that cannot be read back as written are refused with IniWriteError, leaving the file as
-// it was: a value holding CR or LF (it cannot stand on one line) and a value whose bytes lack the
-// structure of UTF-8 (it would make the whole file read as Windows-1251).
-// A Windows-1251 file is rewritten as UTF-8 as a whole on its first write.
+// a new section at the end of the file); every other byte stays, except that lines in Windows-1251 are
+// written back in UTF-8 with the same text, so the file becomes UTF-8 as a whole. A value whose first or
+// last byte is a blank, a control character or a quote is stored wrapped in double quotes, so that it
+// reads back as written. Values that cannot be read back as written are refused with IniWriteError,
+// leaving the file as it was: a value holding CR or LF (it cannot stand on one line) and a value whose
+// bytes lack the structure of UTF-8 (its line would be read as Windows-1251).
+// The file is replaced by a temporary file renamed over it. A link is followed and its target replaced, so
+// it stays a link; the new file gets the old one's permissions; a file its owner may not write is refused.
 #pragma once
 
 #include <filesystem>

@@ -13,7 +13,7 @@ bool IsValidUtf8(std::string_view text);
 // The byte structure of UTF-8 alone: every lead byte C0..F7 is followed by exactly as many continuation
 // bytes (80..BF) as it announces, and no continuation byte stands on its own. Overlong forms and
 // surrogates pass. A records value is scrambled byte by byte, which keeps this structure but not always
-// strict validity, so a file is judged by this test when it is decoded.
+// strict validity, so each line of a settings file is judged by this test when it is decoded.
 bool HasUtf8Structure(std::string_view text);
 
 // Each byte 80..FF replaced by the UTF-8 form of its Windows-1251 character; 00..7F stay as they are.

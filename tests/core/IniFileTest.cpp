@@ -1,16 +1,20 @@
 // The INI store: profile-style reads of hand-edited files and writes that change one line only.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
+#include "storage/FileSync.h"
 #include "storage/IniFile.h"
+#include "util/TextEncoding.h"
 
 namespace sudoku {
 namespace {
 
 using sudoku::testing::TempFolder;
+namespace fs = std::filesystem;
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -235,6 +239,140 @@ TEST_F(IniFileTest, Windows1251FileReadsAsUtf8AndTurnsUtf8WhenWritten) {
   ini.WriteString("settings", "name", "Пётр");
   EXPECT_EQ(Bytes(), "[settings]\r\nsavelangname=Русский\r\nx=ёЁ№\r\nname=Пётр\r\n");
   EXPECT_EQ(ini.ReadString("settings", "savelangname", ""), "Русский");
+}
+
+TEST_F(IniFileTest, EachLineIsReadInItsOwnEncodingAndWritesLeaveTheFileUtf8) {
+  // The program's own UTF-8 texts, a records value scrambled into bytes that keep only the structure of
+  // UTF-8, and a section a Windows-1251 editor added: "Привет" in Windows-1251.
+  const std::string scrambled = "\xC0\xAF\xED\xA0\x80\xD2\xBA";
+  const std::string original =
+      "[settings]\r\nsavelangname=Русский (Russian)\r\n"
+      "[rec]\r\n1=Иван\r\n2=" +
+      scrambled +
+      "\r\n"
+      "[notes]\r\nnote=\xCF\xF0\xE8\xE2\xE5\xF2\r\n";
+  IniFile ini = Ini(original);
+  const auto expectTexts = [&](const char* when) {
+    EXPECT_EQ(ini.ReadString("settings", "savelangname", ""), "Русский (Russian)") << when;
+    EXPECT_EQ(ini.ReadString("rec", "1", ""), "Иван") << when;
+    EXPECT_EQ(ini.ReadString("rec", "2", ""), scrambled) << when;
+    EXPECT_EQ(ini.ReadString("notes", "note", ""), "Привет") << when;
+  };
+  expectTexts("before a write");
+
+  ini.WriteInteger("settings", "difficult", 3);
+  expectTexts("after a write");
+  EXPECT_EQ(Bytes(),
+            "[settings]\r\nsavelangname=Русский (Russian)\r\ndifficult=3\r\n"
+            "[rec]\r\n1=Иван\r\n2=" +
+                scrambled +
+                "\r\n"
+                "[notes]\r\nnote=Привет\r\n");
+  EXPECT_TRUE(HasUtf8Structure(Bytes()));
+}
+
+TEST_F(IniFileTest, AByteOrderMarkBeforeWindows1251TextIsNotReadAsText) {
+  IniFile ini = Ini("\xEF\xBB\xBF[s]\r\nname=\xCF\xB8\xF2\xF0\r\n");
+  EXPECT_EQ(ini.ReadString("s", "name", ""), "Пётр");
+}
+
+TEST_F(IniFileTest, EveryWriteSyncsTheNewFileBeforeTheRenameAndItsFolderAfterIt) {
+  IniFile ini = Ini("[s]\nk=old\n");
+  std::vector<std::string> calls;
+  FileSyncOverride watch(
+      [&](const fs::path& path) {
+        calls.push_back("file " + path.filename().string() + " holding " +
+                        folder_.Read(path.filename().string()) + "while the old file holds " + Bytes());
+        return true;
+      },
+      [&](const fs::path& path) {
+        calls.push_back(fs::equivalent(path, folder_.Path()) ? "its folder" : "folder " + path.string());
+        return true;
+      });
+  ini.WriteString("s", "k", "new");
+  const std::vector<std::string> expected = {
+      "file settings.ini.tmp holding [s]\nk=new\nwhile the old file holds [s]\nk=old\n", "its folder"};
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(Bytes(), "[s]\nk=new\n");
+}
+
+TEST_F(IniFileTest, AFailedSyncIsAFailedWrite) {
+  const std::string failure = "Unable to write to " + (folder_ / "settings.ini").string();
+  IniFile ini = Ini("[s]\nk=old\n");
+  {
+    FileSyncOverride failing([](const fs::path&) { return false; }, [](const fs::path&) { return true; });
+    try {
+      ini.WriteString("s", "k", "new");
+      FAIL() << "a failed file sync was not reported";
+    } catch (const IniWriteError& error) {
+      EXPECT_EQ(std::string(error.what()), failure);
+    }
+    EXPECT_EQ(Bytes(), "[s]\nk=old\n");
+    EXPECT_FALSE(fs::exists(folder_ / "settings.ini.tmp"));
+  }
+  {
+    // Once renamed, the new file is in place, but it may not survive a crash: the caller hears of it.
+    FileSyncOverride failing([](const fs::path&) { return true; }, [](const fs::path&) { return false; });
+    EXPECT_THROW(ini.WriteString("s", "k", "new"), IniWriteError);
+  }
+}
+
+TEST_F(IniFileTest, TheSystemSyncsReportWhatTheyDid) {
+  EXPECT_TRUE(SyncFileToDisk(folder_.Write("a.txt", "x")));
+  EXPECT_FALSE(SyncFileToDisk(folder_ / "missing.txt"));
+  EXPECT_TRUE(SyncFolderToDisk(folder_.Path()));
+}
+
+TEST_F(IniFileTest, WritesKeepTheFilePermissions) {
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0664), fs::perms(0640)}) {
+    IniFile ini = Ini("[s]\nk=0\n");
+    fs::permissions(ini.Path(), mode, fs::perm_options::replace);
+    ini.WriteInteger("s", "k", 1);
+    EXPECT_EQ(fs::status(ini.Path()).permissions(), mode) << "mode " << std::oct << static_cast<int>(mode);
+    EXPECT_EQ(ini.ReadInteger("s", "k", 0), 1);
+  }
+}
+
+TEST_F(IniFileTest, AFileWithoutWritePermissionIsNotReplaced) {
+  const std::string original = "[s]\nk=0\n";
+  IniFile ini = Ini(original);
+  fs::permissions(ini.Path(), fs::perms(0444), fs::perm_options::replace);
+  try {
+    ini.WriteInteger("s", "k", 1);
+    FAIL() << "a read-only file was overwritten";
+  } catch (const IniWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + (folder_ / "settings.ini").string());
+  }
+  EXPECT_EQ(Bytes(), original);
+  EXPECT_EQ(fs::status(ini.Path()).permissions(), fs::perms(0444));
+  EXPECT_FALSE(fs::exists(folder_ / "settings.ini.tmp"));
+}
+
+TEST_F(IniFileTest, AWriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  fs::create_directory(folder_ / "real");
+  const fs::path target = folder_.Write("real/settings.ini", "[s]\nk=0\n");
+  fs::permissions(target, fs::perms(0600), fs::perm_options::replace);
+  fs::create_symlink("real/settings.ini", folder_ / "settings.ini");
+  IniFile ini(folder_ / "settings.ini");
+
+  ini.WriteInteger("s", "k", 1);
+  ini.WriteString("t", "new", "x");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "settings.ini")));
+  EXPECT_EQ(fs::read_symlink(folder_ / "settings.ini"), fs::path("real/settings.ini"));
+  EXPECT_EQ(folder_.Read("real/settings.ini"), "[s]\nk=1\n[t]\nnew=x\n");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
+  EXPECT_EQ(ini.ReadInteger("s", "k", 0), 1);
+  EXPECT_FALSE(fs::exists(folder_ / "settings.ini.tmp"));
+  EXPECT_FALSE(fs::exists(folder_ / "real" / "settings.ini.tmp"));
+
+  // A link whose target is missing or read-only is refused and stays as it is.
+  fs::permissions(target, fs::perms(0400), fs::perm_options::replace);
+  EXPECT_THROW(ini.WriteInteger("s", "k", 2), IniWriteError);
+  EXPECT_EQ(folder_.Read("real/settings.ini"), "[s]\nk=1\n[t]\nnew=x\n");
+  fs::create_symlink("real/missing.ini", folder_ / "dangling.ini");
+  EXPECT_THROW(IniFile(folder_ / "dangling.ini").WriteInteger("s", "k", 2), IniWriteError);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "dangling.ini")));
+  EXPECT_FALSE(fs::exists(folder_ / "real" / "missing.ini"));
 }
 
 TEST_F(IniFileTest, RefusedWriteLeavesTheOldFileAndNoTemporaryFile) {
