@@ -80,7 +80,10 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
   QLabel::mousePressEvent(event);
 }
 
-TAboutF::TAboutF(IShell& shell, QWidget* parent) : QDialog(parent), shell_(shell) {
+// A fixed-size dialog: a caption and a close box, nothing to minimise or maximise.
+TAboutF::TAboutF(IShell& shell, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      shell_(shell) {
   setObjectName("AboutF");
   setWindowTitle(QString::fromUtf8("О программе"));
   setFont(PixelFont(11));

@@ -1,4 +1,5 @@
 // The records window: layout, centring, and the list rebuilt from the settings file at every showing.
+#include "OuterSizer.h"
 #include "RecordsListU.h"
 
 #include <QApplication>
@@ -38,9 +39,7 @@ TRecordsListF::TRecordsListF(const IniFile& store, QWidget* parent)
   setWindowTitle(QString::fromUtf8("Рекорды"));
   setFont(PixelFont("MS Sans Serif", 11));
   setSizeGripEnabled(false);
-  // The frame is unknown (0) until the window is first shown, so the outer size is the client size now.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  (new OuterSizer(this))->Set(kOuterWidth, kOuterHeight);
   MakeControls();
   FormCreate();
 }

@@ -1,4 +1,5 @@
 // The value chooser window: creation, layout on resize, and the ways it closes.
+#include "OuterSizer.h"
 #include "SetValueU.h"
 
 #include <QColor>
@@ -67,7 +68,9 @@ ChooserPages::ChooserPages(QWidget* parent) : QTabWidget(parent), tabs_(new Choo
   setTabBar(tabs_);
 }
 
-TSetValueF::TSetValueF(QWidget* parent) : QDialog(parent, Qt::Tool) {
+// A small tool window with a close box only.
+TSetValueF::TSetValueF(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("SetValueF");
   setWindowTitle(QString::fromUtf8("Выбери"));
   // The classic small dialog font, so that the page titles fit their narrow tabs.
@@ -78,9 +81,7 @@ TSetValueF::TSetValueF(QWidget* parent) : QDialog(parent, Qt::Tool) {
 }
 
 void TSetValueF::FormCreate() {
-  // Before the window is shown its frame is unknown (0), so the outer size is the client size then.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  resize(kOuterSize - frame.width(), kOuterSize - frame.height());
+  (new OuterSizer(this))->Set(kOuterSize, kOuterSize);
 
   pages_ = new ChooserPages(this);
   PageControl = pages_;

@@ -163,15 +163,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       } else if (watched == Panel) {
         Guarded([this] { PanelResize(); });
       }
-      [[fallthrough]];
-    case QEvent::Move:
-      if (watched == windowHandle() && pendingOuterSize_.isValid() &&
-          !windowHandle()->frameMargins().isNull()) {
-        const QMargins frame = windowHandle()->frameMargins();
-        const QSize outer = pendingOuterSize_;
-        pendingOuterSize_ = QSize();
-        resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
-      }
       break;
     default:
       break;
