@@ -1,6 +1,6 @@
 // The value chooser window: creation, layout on resize, and the ways it closes.
-#include "OuterSizer.h"
 #include "SetValueU.h"
+#include "OuterSizer.h"
 
 #include <QColor>
 #include <QKeyEvent>
