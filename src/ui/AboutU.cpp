@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "AboutPicture.h"
+#include "DisplayText.h"
 
 namespace sudoku {
 namespace {
@@ -147,11 +148,11 @@ void TAboutF::MakeLinks() {
 }
 
 void TAboutF::ApplyTexts(const InterfaceStrings& texts) {
-  setWindowTitle(QString::fromStdString(texts.StrAboutCaption));
-  sWebLabel1->setText(QString::fromStdString(texts.StrAboutNameLink));
-  sWebLabel1->setToolTip(QString::fromStdString(texts.StrHintAboutNameLink));
-  LinkToWebWL->setToolTip(QString::fromStdString(texts.StrHintAuthorSite) + " " + SiteAddress());
-  Version->setText(QString::fromStdString(texts.StrVersion) + VersionSuffix());
+  setWindowTitle(PlainText(texts.StrAboutCaption));
+  SetPlainLabelText(sWebLabel1, PlainText(texts.StrAboutNameLink));
+  sWebLabel1->setToolTip(HintText(texts.StrHintAboutNameLink));
+  LinkToWebWL->setToolTip(HintText(texts.StrHintAuthorSite + " " + std::string(AuthorSiteAddress)));
+  SetPlainLabelText(Version, PlainText(texts.StrVersion) + VersionSuffix());
 }
 
 QUrl TAboutF::NamePageTarget() {

@@ -1,5 +1,4 @@
 // The records window: layout, centring, and the list rebuilt from the settings file at every showing.
-#include "OuterSizer.h"
 #include "RecordsListU.h"
 
 #include <QApplication>
@@ -13,6 +12,8 @@
 #include <QTimer>
 #include <exception>
 
+#include "DisplayText.h"
+#include "OuterSizer.h"
 #include "game/RecordsListing.h"
 
 namespace sudoku {
@@ -82,10 +83,10 @@ void TRecordsListF::FormCreate() {
 }
 
 void TRecordsListF::ApplyTexts(const InterfaceStrings& texts) {
-  setWindowTitle(QString::fromStdString(texts.StrRecordsCaption));
-  TitleL->setText(QString::fromStdString(texts.StrRecordsTitle));
-  CloseB->setText(QString::fromStdString(texts.StrClose));
-  RecordsM->setToolTip(QString::fromStdString(texts.StrHintRecords));
+  setWindowTitle(PlainText(texts.StrRecordsCaption));
+  SetPlainLabelText(TitleL, PlainText(texts.StrRecordsTitle));
+  CloseB->setText(CaptionText(texts.StrClose));
+  RecordsM->setToolTip(HintText(texts.StrHintRecords));
 }
 
 void TRecordsListF::FormShow() {

@@ -1,6 +1,5 @@
 // The value chooser window: creation, layout on resize, and the ways it closes.
 #include "SetValueU.h"
-#include "OuterSizer.h"
 
 #include <QColor>
 #include <QKeyEvent>
@@ -10,6 +9,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "DisplayText.h"
+#include "OuterSizer.h"
 #include "game/GridLayout.h"
 
 namespace sudoku {
@@ -153,9 +154,9 @@ int TSetValueF::Execute() {
 }
 
 void TSetValueF::ApplyTexts(const InterfaceStrings& texts) {
-  setWindowTitle(QString::fromStdString(texts.StrChooserCaption));
-  PageControl->setTabText(PageControl->indexOf(PageSet), QString::fromStdString(texts.StrChooserDigits));
-  PageControl->setTabText(PageControl->indexOf(PageSetTemp), QString::fromStdString(texts.StrChooserMarks));
+  setWindowTitle(PlainText(texts.StrChooserCaption));
+  PageControl->setTabText(PageControl->indexOf(PageSet), CaptionText(texts.StrChooserDigits));
+  PageControl->setTabText(PageControl->indexOf(PageSetTemp), CaptionText(texts.StrChooserMarks));
 }
 
 void TSetValueF::SetButtonsFontColor(const QColor& color) {
