@@ -52,7 +52,7 @@ constexpr bool EndsProgram(PressOutcome outcome) {
   return outcome == PressOutcome::WonQuit || outcome == PressOutcome::LostQuit;
 }
 
-// The three lines of pencil marks, 5 characters each, joined by CR LF: {1, 5, 9} -> "1    \r\n  5  \r\n 9".
+// The three lines of pencil marks, 5 characters each, joined by CR LF: {1, 5, 9} -> "1    \r\n  5  \r\n    9".
 std::string MarksText(DigitSet marks);
 
 class Game {

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "AboutPicture.h"
+#include "DisplayText.h"
 
 namespace sudoku {
 namespace {
@@ -80,7 +81,10 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
   QLabel::mousePressEvent(event);
 }
 
-TAboutF::TAboutF(IShell& shell, QWidget* parent) : QDialog(parent), shell_(shell) {
+// A fixed-size dialog: a caption and a close box, nothing to minimise or maximise.
+TAboutF::TAboutF(IShell& shell, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      shell_(shell) {
   setObjectName("AboutF");
   setWindowTitle(QString::fromUtf8("О программе"));
   setFont(PixelFont(11));
@@ -144,11 +148,11 @@ void TAboutF::MakeLinks() {
 }
 
 void TAboutF::ApplyTexts(const InterfaceStrings& texts) {
-  setWindowTitle(QString::fromStdString(texts.StrAboutCaption));
-  sWebLabel1->setText(QString::fromStdString(texts.StrAboutNameLink));
-  sWebLabel1->setToolTip(QString::fromStdString(texts.StrHintAboutNameLink));
-  LinkToWebWL->setToolTip(QString::fromStdString(texts.StrHintAuthorSite) + " " + SiteAddress());
-  Version->setText(QString::fromStdString(texts.StrVersion) + VersionSuffix());
+  setWindowTitle(PlainText(texts.StrAboutCaption));
+  SetPlainLabelText(sWebLabel1, PlainText(texts.StrAboutNameLink));
+  sWebLabel1->setToolTip(HintText(texts.StrHintAboutNameLink));
+  LinkToWebWL->setToolTip(HintText(texts.StrHintAuthorSite + " " + std::string(AuthorSiteAddress)));
+  SetPlainLabelText(Version, PlainText(texts.StrVersion) + VersionSuffix());
 }
 
 QUrl TAboutF::NamePageTarget() {

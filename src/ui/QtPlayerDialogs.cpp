@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "DisplayText.h"
 #include "RecordsListU.h"
 #include "SetValueU.h"
 
@@ -13,14 +14,9 @@ namespace sudoku {
 
 namespace {
 
-// Texts keep their line breaks as CR LF; Qt breaks lines at "\n".
-QString DisplayText(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 // A language file's text is shown as it stands, never read as markup.
 void ShowOkBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text, QWidget* parent) {
-  QMessageBox box(icon, DisplayText(caption), DisplayText(text), QMessageBox::Ok, parent);
+  QMessageBox box(icon, PlainText(caption), PlainText(text), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
@@ -68,7 +64,7 @@ ChooserAnswer QtPlayerDialogs::ChooseValue(const ChooserRequest& request) {
 }
 
 bool QtPlayerDialogs::AskYesNo(const std::string& caption, const std::string& text) {
-  YesNoBox box(DisplayText(caption), DisplayText(text), mainWindow_);
+  YesNoBox box(PlainText(caption), PlainText(text), mainWindow_);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -81,10 +77,13 @@ void QtPlayerDialogs::Inform(const std::string& caption, const std::string& text
 }
 
 std::string QtPlayerDialogs::InputText(const std::string& caption, const std::string& prompt) {
-  bool ok = false;
-  const QString answer = QInputDialog::getText(mainWindow_, DisplayText(caption), DisplayText(prompt),
-                                               QLineEdit::Normal, QString(), &ok);
-  return ok ? answer.toStdString() : std::string();
+  QInputDialog box(mainWindow_);
+  box.setWindowTitle(PlainText(caption));
+  box.setLabelText(PlainText(prompt));  // makes the prompt's label, which is then kept to plain text
+  for (QLabel* label : box.findChildren<QLabel*>())
+    label->setTextFormat(Qt::PlainText);
+  box.setTextValue(QString());
+  return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
 }
 
 void QtPlayerDialogs::ShowRecords() {

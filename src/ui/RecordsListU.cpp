@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <exception>
 
+#include "DisplayText.h"
+#include "OuterSizer.h"
 #include "game/RecordsListing.h"
 
 namespace sudoku {
@@ -38,9 +40,7 @@ TRecordsListF::TRecordsListF(const IniFile& store, QWidget* parent)
   setWindowTitle(QString::fromUtf8("Рекорды"));
   setFont(PixelFont("MS Sans Serif", 11));
   setSizeGripEnabled(false);
-  // The frame is unknown (0) until the window is first shown, so the outer size is the client size now.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  (new OuterSizer(this))->Set(kOuterWidth, kOuterHeight);
   MakeControls();
   FormCreate();
 }
@@ -83,10 +83,10 @@ void TRecordsListF::FormCreate() {
 }
 
 void TRecordsListF::ApplyTexts(const InterfaceStrings& texts) {
-  setWindowTitle(QString::fromStdString(texts.StrRecordsCaption));
-  TitleL->setText(QString::fromStdString(texts.StrRecordsTitle));
-  CloseB->setText(QString::fromStdString(texts.StrClose));
-  RecordsM->setToolTip(QString::fromStdString(texts.StrHintRecords));
+  setWindowTitle(PlainText(texts.StrRecordsCaption));
+  SetPlainLabelText(TitleL, PlainText(texts.StrRecordsTitle));
+  CloseB->setText(CaptionText(texts.StrClose));
+  RecordsM->setToolTip(HintText(texts.StrHintRecords));
 }
 
 void TRecordsListF::FormShow() {

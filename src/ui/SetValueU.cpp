@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "DisplayText.h"
+#include "OuterSizer.h"
 #include "game/GridLayout.h"
 
 namespace sudoku {
@@ -67,7 +69,9 @@ ChooserPages::ChooserPages(QWidget* parent) : QTabWidget(parent), tabs_(new Choo
   setTabBar(tabs_);
 }
 
-TSetValueF::TSetValueF(QWidget* parent) : QDialog(parent, Qt::Tool) {
+// A small tool window with a close box only.
+TSetValueF::TSetValueF(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("SetValueF");
   setWindowTitle(QString::fromUtf8("Выбери"));
   // The classic small dialog font, so that the page titles fit their narrow tabs.
@@ -78,9 +82,7 @@ TSetValueF::TSetValueF(QWidget* parent) : QDialog(parent, Qt::Tool) {
 }
 
 void TSetValueF::FormCreate() {
-  // Before the window is shown its frame is unknown (0), so the outer size is the client size then.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  resize(kOuterSize - frame.width(), kOuterSize - frame.height());
+  (new OuterSizer(this))->Set(kOuterSize, kOuterSize);
 
   pages_ = new ChooserPages(this);
   PageControl = pages_;
@@ -152,9 +154,9 @@ int TSetValueF::Execute() {
 }
 
 void TSetValueF::ApplyTexts(const InterfaceStrings& texts) {
-  setWindowTitle(QString::fromStdString(texts.StrChooserCaption));
-  PageControl->setTabText(PageControl->indexOf(PageSet), QString::fromStdString(texts.StrChooserDigits));
-  PageControl->setTabText(PageControl->indexOf(PageSetTemp), QString::fromStdString(texts.StrChooserMarks));
+  setWindowTitle(PlainText(texts.StrChooserCaption));
+  PageControl->setTabText(PageControl->indexOf(PageSet), CaptionText(texts.StrChooserDigits));
+  PageControl->setTabText(PageControl->indexOf(PageSetTemp), CaptionText(texts.StrChooserMarks));
 }
 
 void TSetValueF::SetButtonsFontColor(const QColor& color) {

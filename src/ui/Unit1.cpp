@@ -56,6 +56,7 @@ void TForm1::FormCreate() {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(11);
   setFont(font);
+  outerSize_ = new OuterSizer(this);
   CreateControls();
   CreateMenu();
   CreateBoard();
@@ -140,7 +141,7 @@ void TForm1::PlaceWindow() {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   const Point start = WindowStartPosition(screen.width(), screen.height());
   move(start.X, start.Y);
-  SetOuterSize(kStartWindowSize, kStartWindowSize);
+  outerSize_->Set(kStartWindowSize, kStartWindowSize);
 }
 
 void TForm1::ReadGeometrySettings() {
@@ -150,8 +151,8 @@ void TForm1::ReadGeometrySettings() {
   BlockGap = static_cast<std::uint32_t>(gap < 0 ? kDefaultBlockGap : gap);
   if (Read(store, kSaveSize)) {
     const int width = ReadInteger(store, kFormWidth, frameGeometry().width());
-    SetOuterSize(width, frameGeometry().height());
-    SetOuterSize(width, ReadInteger(store, kFormHeight, frameGeometry().height()));
+    outerSize_->Set(width, frameGeometry().height());
+    outerSize_->Set(width, ReadInteger(store, kFormHeight, frameGeometry().height()));
   }
   if (Read(store, kSavePos)) {
     move(Read(store, kFormLeft), y());
@@ -191,15 +192,6 @@ void TForm1::WireHandlers() {
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   for (TMyButton* cell : cells_)
     connect(cell, &TMyButton::MouseDown, this, &TForm1::Button1MouseDown);
-}
-
-// Window sizes are outer sizes; the frame is known only once the window manager has framed the window,
-// so the size is applied again then.
-void TForm1::SetOuterSize(int width, int height) {
-  const QSize frame = frameGeometry().size() - geometry().size();
-  resize(width - frame.width(), height - frame.height());
-  pendingOuterSize_ = frame.isNull() ? QSize(width, height) : QSize();
-  winId();
 }
 
 void TForm1::PanelResize() {

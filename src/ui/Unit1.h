@@ -16,6 +16,7 @@
 
 #include "Anchors.h"
 #include "MyButton.h"
+#include "OuterSizer.h"
 #include "game/Game.h"
 #include "game/PlayerDialogs.h"
 
@@ -101,7 +102,6 @@ class TForm1 : public QMainWindow, private IGameView {
   void ShowLabels();
   void FitLabels();
   void FitLabel(QLabel* label, int designedWidth);
-  void SetOuterSize(int width, int height);
   bool IsKeyForThisWindow(QObject* watched) const;
   // Runs a handler's rules; an error ends it in the error box and the program goes on.
   void Guarded(const std::function<void()>& handler);
@@ -113,7 +113,7 @@ class TForm1 : public QMainWindow, private IGameView {
   TRecordsListF* records_ = nullptr;
   std::vector<TMyButton*> cells_;
   Anchors anchors_;
-  QSize pendingOuterSize_;
+  OuterSizer* outerSize_;
   bool shown_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "AboutU.h"
+#include "DisplayText.h"
 #include "QtPlayerDialogs.h"
 #include "RecordsListU.h"
 #include "SetValueU.h"
@@ -16,14 +17,6 @@
 #include "texts/Languages.h"
 
 namespace sudoku {
-
-namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-}  // namespace
 
 void TForm1::AttachWindows(TSetValueF* chooser, TAboutF* about, TRecordsListF* records) {
   chooser_ = chooser;
@@ -55,23 +48,20 @@ void TForm1::FormShow() {
 
 void TForm1::ApplyTexts() {
   const InterfaceStrings& t = Texts();
-  TreningChb->setText(Q(t.StrTraining));
-  DifficultL->setText(Q(t.StrDifficulty) + QLatin1Char(':'));
-  NewGameMI->setText(Q(t.StrNewGame));
-  SettingsMI->setText(Q(t.StrSettings));
-  RecordsMI->setText(Q(t.StrRecords));
-  AboutMI->setText(Q(t.StrAbout));
-  LanguagesMI->setTitle(Q(t.StrLanguage));
-  TimeL->setToolTip(Q(t.StrHintTime));
-  TreningChb->setToolTip(Q(t.StrHintTraining));
-  DifficultValueL->setToolTip(Q(t.StrHintDifficulty));
-  DifficultTB->setToolTip(Q(t.StrHintDifficultyBar));
+  TreningChb->setText(CaptionText(t.StrTraining));
+  SetPlainLabelText(DifficultL, PlainText(t.StrDifficulty) + QLatin1Char(':'));
+  NewGameMI->setText(CaptionText(t.StrNewGame));
+  SettingsMI->setText(CaptionText(t.StrSettings));
+  RecordsMI->setText(CaptionText(t.StrRecords));
+  AboutMI->setText(CaptionText(t.StrAbout));
+  LanguagesMI->setTitle(CaptionText(t.StrLanguage));
+  TimeL->setToolTip(HintText(t.StrHintTime));
+  TreningChb->setToolTip(HintText(t.StrHintTraining));
+  DifficultValueL->setToolTip(HintText(t.StrHintDifficulty));
+  DifficultTB->setToolTip(HintText(t.StrHintDifficultyBar));
   FitLabels();
   if (chooser_) chooser_->ApplyTexts(t);
-  if (about_) {
-    about_->ApplyTexts(t);
-    about_->Version->setText(Q(t.StrVersion) + QStringLiteral(" 1.2 (04.03.2009)"));
-  }
+  if (about_) about_->ApplyTexts(t);
   if (records_) records_->ApplyTexts(t);
 }
 
@@ -102,7 +92,7 @@ void TForm1::AboutMIClick() {
 
 void TForm1::Timer1Timer() {
   game_.Timer1Timer();
-  TimeL->setText(Q(game_.TimeLText()));
+  TimeL->setText(PlainText(game_.TimeLText()));
   FitLabels();
 }
 
@@ -162,15 +152,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         FitLabels();
       } else if (watched == Panel) {
         Guarded([this] { PanelResize(); });
-      }
-      [[fallthrough]];
-    case QEvent::Move:
-      if (watched == windowHandle() && pendingOuterSize_.isValid() &&
-          !windowHandle()->frameMargins().isNull()) {
-        const QMargins frame = windowHandle()->frameMargins();
-        const QSize outer = pendingOuterSize_;
-        pendingOuterSize_ = QSize();
-        resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
       }
       break;
     default:

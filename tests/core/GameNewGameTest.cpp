@@ -65,6 +65,8 @@ TEST_F(NewGameTest, LeavesGivensOpenAndHiddenCellsClearHoldingTheirSolution) {
 TEST_F(NewGameTest, BoardWithoutEightyOneCellsStopsAfterResettingTheCounters) {
   game.StartNewGame();
   const auto before = game.Cells;
+  const auto gridBefore = game.Elements.Grid;
+  const auto shownBefore = game.Elements.Shown;
   game.CountMistake();
   game.Timer1Timer();
   view.cellCount = 80;
@@ -80,6 +82,9 @@ TEST_F(NewGameTest, BoardWithoutEightyOneCellsStopsAfterResettingTheCounters) {
   EXPECT_EQ(game.ElapsedSeconds, 1);  // the count and the board stay as they were
   for (int k = 0; k < kCellCount; ++k)
     EXPECT_EQ(game.Cells[k].Text, before[k].Text);
+  EXPECT_EQ(game.Elements.Grid, gridBefore);
+  EXPECT_EQ(game.Elements.Shown, shownBefore);
+  EXPECT_TRUE(game.ClockOn());
 }
 
 TEST_F(NewGameTest, DifficultyChangeStartsAGameOnlyWhenTheShownValueDiffers) {

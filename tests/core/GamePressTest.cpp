@@ -117,10 +117,17 @@ TEST_F(PressTest, WrongDigitInNormalModeAsksAndStartsANewGameOrQuits) {
   EXPECT_EQ(game.ElapsedSeconds, 0);  // a new game
   EXPECT_EQ(game.MistakeCount, 0);
 
+  // A wrong digit never enters the cell: a game ended with No is stored as it stood before it.
   dialogs.yesNoAnswers = {false};
   cell = FirstHiddenCell(game);
-  EXPECT_EQ(Press(cell, WrongDigitFor(game.Cells[cell])), PressOutcome::LostQuit);
+  game.SetCellMarks(cell, DigitBit(3));
+  const GameCell before = game.Cells[cell];
+  EXPECT_EQ(Press(cell, WrongDigitFor(game.Cells[cell]), MouseButton::Left, DigitBit(3)),
+            PressOutcome::LostQuit);
   EXPECT_TRUE(EndsProgram(PressOutcome::LostQuit));
+  EXPECT_FALSE(game.Cells[cell].Solved);
+  EXPECT_EQ(game.Cells[cell].Marks, before.Marks);
+  EXPECT_EQ(game.Cells[cell].Text, before.Text);
 }
 
 TEST_F(PressTest, ClockKeepsTickingWhileTheLossQuestionIsOpen) {

@@ -124,5 +124,17 @@ TEST_F(ShowWinTest, DamagedRecordEndsTheReportWithTheConversionError) {
   EXPECT_FALSE(game.ClockOn());
 }
 
+TEST_F(ShowWinTest, DamagedRecordEndsTheWinningPressBeforeTheNewGameQuestion) {
+  store->WriteString("rec", "7", XorText("Ann#12x", PlaceByte(7)));
+  const int cell = testing::FirstHiddenCell(game);
+  testing::SolveAllBut(game, cell);
+  dialogs.chooserAnswers.push_back({game.Cells[cell].Solution, kNoDigits});
+  EXPECT_THROW(game.Button1MouseDown(cell, MouseButton::Left, CellFrame{100, 50, {10, 10, 48, 42}}),
+               ConversionError);
+  EXPECT_EQ(dialogs.Kinds(), Kinds{"choose"});
+  EXPECT_TRUE(game.CheckWin());  // the solved board stays until the player starts a new game
+  EXPECT_FALSE(game.ClockOn());
+}
+
 }  // namespace
 }  // namespace sudoku

@@ -14,7 +14,7 @@ TEST(StrToInt, ReadsWholeDecimalNumbers) {
 }
 
 TEST(StrToInt, RejectsAnythingElseWithTheMessageShownToThePlayer) {
-  for (const char* text : {"", "12a", "a12", " 12", "0x10", "2147483648", "+", "-"}) {
+  for (const char* text : {"", "12a", "a12", " 12", "0x10", "2147483648", "+", "-", "+-5", "--5"}) {
     try {
       StrToInt(text);
       ADD_FAILURE() << "accepted '" << text << "'";

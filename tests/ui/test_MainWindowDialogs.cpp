@@ -1,6 +1,8 @@
 // The game's questions as real Qt dialogs: icons, plain text, answers, and what Esc and the close box do.
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,14 +103,21 @@ class MainWindowDialogsTest : public QObject {
 
   void nameInputGivesTheTextOrEmptyOnCancel() {
     QString prompt;
+    bool promptIsPlain = false;
     OnNextModal([&](QWidget* w) {
       auto* input = qobject_cast<QInputDialog*>(w);
       prompt = input->labelText();
+      const auto labels = input->findChildren<QLabel*>();
+      promptIsPlain = !labels.isEmpty() && std::all_of(labels.begin(), labels.end(), [](QLabel* label) {
+        return label->textFormat() == Qt::PlainText;
+      });
       input->setTextValue("Max");
       input->accept();
     });
-    QCOMPARE(dialogs_->InputText("Победа", "one\r\ntwo"), std::string("Max"));
-    QCOMPARE(prompt, QString("one\ntwo"));
+    // The prompt's first line comes from a language file: markup in it must show as typed.
+    QCOMPARE(dialogs_->InputText("Победа", "<b>one</b>\r\ntwo"), std::string("Max"));
+    QCOMPARE(prompt, QString("<b>one</b>\ntwo"));
+    QVERIFY(promptIsPlain);
 
     OnNextModal([](QWidget* w) {
       auto* input = qobject_cast<QInputDialog*>(w);

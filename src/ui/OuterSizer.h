@@ -1,0 +1,28 @@
+// Gives a top-level window an outer size (its frame included), as the game's window sizes are meant.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QWidget>
+
+namespace sudoku {
+
+// Qt sizes a window by its client area, and the frame is known only once the window manager has framed
+// the window. Set() applies the size with the frame known so far (none before the first showing) and
+// applies it once more at the first resize or move of the native window whose frame is known.
+class OuterSizer : public QObject {
+ public:
+  explicit OuterSizer(QWidget* window);
+
+  void Set(int width, int height);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* window_;
+  QSize pending_;
+  bool watchingNativeWindow_ = false;
+};
+
+}  // namespace sudoku
