@@ -9,7 +9,7 @@ build="${SUDOKU_BUILD_DIR:-$root/build}"
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
 )
 

@@ -1,13 +1,21 @@
 // The application with the error box for errors that escape an event handler.
 #include "SudokuApplication.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <exception>
 
 #include "QtPlayerDialogs.h"
 
 namespace sudoku {
 
-SudokuApplication::SudokuApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+SudokuApplication::SudokuApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // Qt's own words (the Yes and No of a question, OK, Cancel) speak the desktop's language, as the
+  // system's message boxes do; without a translation for it they stay English.
+  if (qtTexts_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&qtTexts_);
+}
 
 bool SudokuApplication::notify(QObject* receiver, QEvent* event) {
   try {

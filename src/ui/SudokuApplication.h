@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace sudoku {
 
@@ -12,6 +13,9 @@ class SudokuApplication : public QApplication {
   SudokuApplication(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  QTranslator qtTexts_;
 };
 
 }  // namespace sudoku
