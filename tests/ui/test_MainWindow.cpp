@@ -8,12 +8,12 @@
 #include "Unit1.h"
 #include "game/RecordsTable.h"
 #include "storage/SettingsIni.h"
-#include "support/ScriptedPlayerDialogs.h"
+#include "common/ScriptedDialogs.h"
 #include "util/functions.h"
 
 namespace sudoku {
 
-using testing::ScriptedPlayerDialogs;
+using testing::ScriptedDialogs;
 using Kinds = std::vector<std::string>;
 
 class MainWindowTest : public QObject {
@@ -22,7 +22,7 @@ class MainWindowTest : public QObject {
  private:
   QTemporaryDir folder_;
   std::unique_ptr<TForm1> form_;
-  ScriptedPlayerDialogs dialogs_;
+  ScriptedDialogs dialogs_;
 
   TForm1& Form() { return *form_; }
   Game& Model() { return form_->Model(); }
@@ -69,7 +69,7 @@ class MainWindowTest : public QObject {
 
   void init() {
     QFile::remove(QDir(folder_.path()).filePath("settings.ini"));
-    dialogs_ = ScriptedPlayerDialogs();
+    dialogs_ = ScriptedDialogs();
     form_ = std::make_unique<TForm1>();
     form_->SetPlayerDialogs(&dialogs_);
     form_->show();
@@ -201,7 +201,7 @@ class MainWindowTest : public QObject {
     Form().PanelResize();
     QCOMPARE(Form().Cells()[40]->width(), 0);
     QVERIFY(Form().Cells()[40]->font().pointSize() >= 1);
-    QVERIFY(dialogs_.asked.empty());
+    QVERIFY(dialogs_.shown.empty());
   }
 
   void leftButtonOpensDigitsRightButtonMarksBesideTheCell() {
@@ -210,7 +210,7 @@ class MainWindowTest : public QObject {
       return ChooserAnswer{0, DigitSet(DigitBit(1) | DigitBit(5) | DigitBit(9))};
     };
     bool pressedWhileOpen = false;
-    dialogs_.whileOpen = [&](const testing::AskedPlayer&) {
+    dialogs_.whileOpen = [&](const testing::Shown&) {
       pressedWhileOpen = Form().Cells()[k]->isChecked();
     };
     Press(k, Qt::LeftButton);
@@ -241,7 +241,7 @@ class MainWindowTest : public QObject {
       ++given;
     Press(given, Qt::LeftButton);
     Press(given, Qt::RightButton);
-    QVERIFY(dialogs_.asked.empty());
+    QVERIFY(dialogs_.shown.empty());
     QVERIFY(Form().Cells()[given]->isChecked());
   }
 
@@ -249,7 +249,7 @@ class MainWindowTest : public QObject {
     dialogs_.typedName = "  Winner ";
     dialogs_.yesNoAnswers = {false};
     bool clockOnDuringPrompt = true;
-    dialogs_.whileOpen = [&](const testing::AskedPlayer& a) {
+    dialogs_.whileOpen = [&](const testing::Shown& a) {
       if (a.kind == "input") clockOnDuringPrompt = Form().Timer1->isActive();
     };
     Form().Timer1Timer();
@@ -269,7 +269,7 @@ class MainWindowTest : public QObject {
     const Kinds kinds = dialogs_.Kinds();
     const Kinds tail(kinds.end() - 2, kinds.end());
     QCOMPARE(tail, (Kinds{"inform", "ask"}));
-    QCOMPARE(dialogs_.asked.back().caption, std::string(""));
+    QCOMPARE(dialogs_.shown.back().caption, std::string(""));
     QVERIFY(Form().isVisible());
     QCOMPARE(Hidden(), 34);
     QVERIFY(Form().Timer1->isActive());
@@ -295,7 +295,7 @@ class MainWindowTest : public QObject {
       return ChooserAnswer{Model().Cells[k].Solution % 9 + 1, kNoDigits};
     };
     QString timeDuringQuestion;
-    dialogs_.whileOpen = [&](const testing::AskedPlayer& a) {
+    dialogs_.whileOpen = [&](const testing::Shown& a) {
       if (a.kind != "ask") return;
       QVERIFY(Form().Timer1->isActive());
       emit Form().Timer1->timeout({});
@@ -304,7 +304,7 @@ class MainWindowTest : public QObject {
     dialogs_.yesNoAnswers = {true, false};
     Press(k);
     QCOMPARE(timeDuringQuestion, QString("0:00:01"));
-    QCOMPARE(dialogs_.asked.back().caption, std::string("Проигрыш"));
+    QCOMPARE(dialogs_.shown.back().caption, std::string("Проигрыш"));
     QVERIFY(Form().isVisible());
     QCOMPARE(Form().TimeL->text(), QString("0:00:00"));  // Yes: a new game
 
@@ -320,8 +320,8 @@ class MainWindowTest : public QObject {
     CreateSettingsIni();
     SettingsIni().WriteString("rec", "6", XorText("Ann#12x", PlaceByte(6)));
     PlayAllHiddenCellsRight();
-    QCOMPARE(dialogs_.asked.back().kind, std::string("error"));
-    QCOMPARE(dialogs_.asked.back().text, std::string("'12x' is not a valid integer value"));
+    QCOMPARE(dialogs_.shown.back().kind, std::string("error"));
+    QCOMPARE(dialogs_.shown.back().text, std::string("'12x' is not a valid integer value"));
     QVERIFY(!Form().Timer1->isActive());
     QVERIFY(Form().isVisible());
     QTest::keyClick(&Form(), Qt::Key_F5);
@@ -332,7 +332,7 @@ class MainWindowTest : public QObject {
     Form().Timer1Timer();
     new QWidget(Form().Panel);
     Form().NewGameMI->trigger();
-    QCOMPARE(dialogs_.asked.back().text, std::string("Error 003: Элементов <>81"));
+    QCOMPARE(dialogs_.shown.back().text, std::string("Error 003: Элементов <>81"));
     QCOMPARE(Form().TimeL->text(), QString("0:00:00"));
   }
 

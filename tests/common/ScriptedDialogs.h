@@ -1,4 +1,4 @@
-// Scripted answers in place of the player, for window tests: no real dialog opens.
+// Scripted answers in place of the player, for rule and window tests: no real dialog opens.
 #pragma once
 
 #include <deque>
@@ -10,37 +10,42 @@
 
 namespace sudoku::testing {
 
-struct AskedPlayer {
+// One thing shown to the player, in the order shown.
+struct Shown {
   std::string kind;  // "choose", "ask", "warn", "inform", "input", "records", "error"
   std::string caption;
   std::string text;
 };
 
-class ScriptedPlayerDialogs : public IPlayerDialogs {
+class ScriptedDialogs : public IPlayerDialogs {
  public:
-  // Gives the chooser's answer for a request; by default closes it without a digit.
-  std::function<ChooserAnswer(const ChooserRequest&)> chooser = [](const ChooserRequest& r) {
-    return ChooserAnswer{0, r.Marks};
-  };
-  std::deque<bool> yesNoAnswers;  // Yes when empty
+  // The chooser's answers: `chooser` when set, else `chooserAnswers` in turn, else closed without a digit
+  // with the marks as they were.
+  std::function<ChooserAnswer(const ChooserRequest&)> chooser;
+  std::deque<ChooserAnswer> chooserAnswers;
+  std::deque<bool> yesNoAnswers;
   std::string typedName;
-  // Runs while a question is "open", e.g. to let the clock tick.
-  std::function<void(const AskedPlayer&)> whileOpen;
+  OuterSize chooserSize{128, 138};
+  // Runs inside every modal call, while it is "open": e.g. a clock tick.
+  std::function<void(const Shown&)> whileOpen;
 
-  std::vector<AskedPlayer> asked;
+  std::vector<Shown> shown;
   std::vector<ChooserRequest> requests;
 
-  OuterSize ChooserSize() const override { return {128, 138}; }
+  OuterSize ChooserSize() const override { return chooserSize; }
   ChooserAnswer ChooseValue(const ChooserRequest& request) override {
     requests.push_back(request);
     Record({"choose", "", ""});
-    return chooser(request);
+    if (chooser) return chooser(request);
+    if (chooserAnswers.empty()) return ChooserAnswer{0, request.Marks};
+    const ChooserAnswer answer = chooserAnswers.front();
+    chooserAnswers.pop_front();
+    return answer;
   }
   bool AskYesNo(const std::string& caption, const std::string& text) override {
     Record({"ask", caption, text});
-    if (yesNoAnswers.empty()) return true;
-    const bool yes = yesNoAnswers.front();
-    yesNoAnswers.pop_front();
+    bool yes = yesNoAnswers.empty() ? true : yesNoAnswers.front();
+    if (!yesNoAnswers.empty()) yesNoAnswers.pop_front();
     return yes;
   }
   void Warn(const std::string& caption, const std::string& text) override { Record({"warn", caption, text}); }
@@ -56,15 +61,15 @@ class ScriptedPlayerDialogs : public IPlayerDialogs {
 
   std::vector<std::string> Kinds() const {
     std::vector<std::string> kinds;
-    for (const AskedPlayer& a : asked)
-      kinds.push_back(a.kind);
+    for (const Shown& s : shown)
+      kinds.push_back(s.kind);
     return kinds;
   }
 
  private:
-  void Record(const AskedPlayer& a) {
-    asked.push_back(a);
-    if (whileOpen) whileOpen(a);
+  void Record(const Shown& s) {
+    shown.push_back(s);
+    if (whileOpen) whileOpen(s);
   }
 };
 
