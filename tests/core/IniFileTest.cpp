@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ class IniFileTest : public ::testing::Test {
  protected:
   IniFile Ini(std::string_view bytes) { return IniFile(folder_.Write("settings.ini", bytes)); }
   std::string Bytes() const { return folder_.Read("settings.ini"); }
+  // A write must be refused with the message the player sees.
+  void ExpectRefused(const std::function<void()>& write) const {
+    try {
+      write();
+      ADD_FAILURE() << "the write was not refused";
+    } catch (const IniWriteError& error) {
+      EXPECT_EQ(std::string(error.what()), "Unable to write to " + (folder_ / "settings.ini").string());
+    }
+  }
 
   TempFolder folder_;
 };
@@ -297,16 +307,10 @@ TEST_F(IniFileTest, EveryWriteSyncsTheNewFileBeforeTheRenameAndItsFolderAfterIt)
 }
 
 TEST_F(IniFileTest, AFailedSyncIsAFailedWrite) {
-  const std::string failure = "Unable to write to " + (folder_ / "settings.ini").string();
   IniFile ini = Ini("[s]\nk=old\n");
   {
     FileSyncOverride failing([](const fs::path&) { return false; }, [](const fs::path&) { return true; });
-    try {
-      ini.WriteString("s", "k", "new");
-      FAIL() << "a failed file sync was not reported";
-    } catch (const IniWriteError& error) {
-      EXPECT_EQ(std::string(error.what()), failure);
-    }
+    ExpectRefused([&] { ini.WriteString("s", "k", "new"); });
     EXPECT_EQ(Bytes(), "[s]\nk=old\n");
     EXPECT_FALSE(fs::exists(folder_ / "settings.ini.tmp"));
   }
@@ -337,12 +341,7 @@ TEST_F(IniFileTest, AFileWithoutWritePermissionIsNotReplaced) {
   const std::string original = "[s]\nk=0\n";
   IniFile ini = Ini(original);
   fs::permissions(ini.Path(), fs::perms(0444), fs::perm_options::replace);
-  try {
-    ini.WriteInteger("s", "k", 1);
-    FAIL() << "a read-only file was overwritten";
-  } catch (const IniWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + (folder_ / "settings.ini").string());
-  }
+  ExpectRefused([&] { ini.WriteInteger("s", "k", 1); });
   EXPECT_EQ(Bytes(), original);
   EXPECT_EQ(fs::status(ini.Path()).permissions(), fs::perms(0444));
   EXPECT_FALSE(fs::exists(folder_ / "settings.ini.tmp"));
@@ -380,12 +379,7 @@ TEST_F(IniFileTest, RefusedWriteLeavesTheOldFileAndNoTemporaryFile) {
   IniFile ini = Ini(original);
   std::filesystem::create_directory(folder_ / "settings.ini.tmp");
   std::filesystem::create_directory(folder_ / "settings.ini.tmp" / "inside");
-  try {
-    ini.WriteInteger("global", "difficult", 7);
-    FAIL() << "the write was not refused";
-  } catch (const IniWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + (folder_ / "settings.ini").string());
-  }
+  ExpectRefused([&] { ini.WriteInteger("global", "difficult", 7); });
   EXPECT_EQ(Bytes(), original);
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "settings.ini.tmp" / "inside"));
   EXPECT_EQ(ini.ReadInteger("global", "difficult", 0), 5);
@@ -395,12 +389,7 @@ TEST_F(IniFileTest, AFolderStandingWhereTheFileIsRefusesTheWrite) {
   std::filesystem::create_directory(folder_ / "settings.ini");
   IniFile ini(folder_ / "settings.ini");
   EXPECT_EQ(ini.ReadInteger("global", "difficult", 5), 5);
-  try {
-    ini.WriteInteger("global", "difficult", 7);
-    FAIL() << "the write was not refused";
-  } catch (const IniWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + (folder_ / "settings.ini").string());
-  }
+  ExpectRefused([&] { ini.WriteInteger("global", "difficult", 7); });
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "settings.ini"));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.ini.tmp"));
 }
