@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "AppFonts.h"
 #include "DisplayText.h"
 #include "OuterSizer.h"
 #include "game/RecordsListing.h"
@@ -23,13 +24,6 @@ constexpr int kOuterWidth = 379;
 constexpr int kOuterHeight = 302;
 constexpr int kCloseButtonFromBottom = 56;
 
-QFont PixelFont(const char* family, int pixels, bool bold = false) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
 }  // namespace
 
 TRecordsListF::TRecordsListF(const IniFile& store, QWidget* parent)
@@ -38,7 +32,7 @@ TRecordsListF::TRecordsListF(const IniFile& store, QWidget* parent)
       reportError_([this](const QString& message) { ShowErrorBox(this, message); }) {
   setObjectName("RecordsListF");
   setWindowTitle(QString::fromUtf8("Рекорды"));
-  setFont(PixelFont("MS Sans Serif", 11));
+  setFont(DialogFont());
   setSizeGripEnabled(false);
   (new OuterSizer(this))->Set(kOuterWidth, kOuterHeight);
   MakeControls();

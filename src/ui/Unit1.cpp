@@ -8,9 +8,12 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "AppFonts.h"
+#include "SkinManager.h"
 #include "game/GridLayout.h"
 #include "storage/SettingsIni.h"
 #include "storage/SettingsKeys.h"
+#include "storage/SettingsSection.h"
 
 namespace sudoku {
 
@@ -53,10 +56,10 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Sudoku 1.2"));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(DialogFont());
   outerSize_ = new OuterSizer(this);
+  Skins = new SkinManager(SkinManager::DefaultSkinDirectory(), this);
+  Skins->SetActive(false);
   CreateControls();
   CreateMenu();
   CreateBoard();
@@ -67,6 +70,8 @@ void TForm1::FormCreate() {
   PlaceTopRow();
   // The language menu is built here from the language files.
   WireHandlers();
+  Skins->AddWindow(this);
+  Skins->SetPanel(Panel);
   qApp->installEventFilter(this);
 }
 
@@ -130,7 +135,7 @@ void TForm1::CreateBoard() {
   const int h0 = Panel->height() / 9;
   cells_.reserve(kCellCount);
   for (int n = 0; n < kCellCount; ++n) {
-    auto* cell = new TMyButton(game_.Cells[n], n, Panel);
+    auto* cell = new TMyButton(game_.Cells[n], n, Skins->Cells(), Panel);
     cell->move(CellLeft(n, 9, w0, 0, 3, 10), CellTop(n, 9, h0, 0, 3, 10));
     cells_.push_back(cell);
   }
@@ -146,9 +151,7 @@ void TForm1::PlaceWindow() {
 
 void TForm1::ReadGeometrySettings() {
   const IniFile& store = SettingsIni();
-  // A negative gap (a hand-edited file) means the default.
-  const int gap = Read(store, kSectw);
-  BlockGap = static_cast<std::uint32_t>(gap < 0 ? kDefaultBlockGap : gap);
+  BlockGap = static_cast<std::uint32_t>(ReadBlockGap(store));
   if (Read(store, kSaveSize)) {
     const int width = ReadInteger(store, kFormWidth, frameGeometry().width());
     outerSize_->Set(width, frameGeometry().height());
@@ -190,6 +193,10 @@ void TForm1::WireHandlers() {
   connect(RecordsMI, &QAction::triggered, this, &TForm1::RecordsMIClick);
   connect(AboutMI, &QAction::triggered, this, &TForm1::AboutMIClick);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  connect(Skins, &SkinManager::LookChanged, this, [this] {
+    for (TMyButton* cell : cells_)
+      cell->update();
+  });
   for (TMyButton* cell : cells_)
     connect(cell, &TMyButton::MouseDown, this, &TForm1::Button1MouseDown);
 }

@@ -17,6 +17,7 @@
 #include "Anchors.h"
 #include "MyButton.h"
 #include "OuterSizer.h"
+#include "SettingsU.h"
 #include "game/Game.h"
 #include "game/PlayerDialogs.h"
 
@@ -25,8 +26,9 @@ namespace sudoku {
 class TSetValueF;
 class TAboutF;
 class TRecordsListF;
+class SkinManager;
 
-class TForm1 : public QMainWindow, private IGameView {
+class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   Q_OBJECT
 
  public:
@@ -37,6 +39,8 @@ class TForm1 : public QMainWindow, private IGameView {
 
   // The other windows whose texts the main window sets, once they exist.
   void AttachWindows(TSetValueF* chooser, TAboutF* about, TRecordsListF* records);
+  // The settings dialog, which holds the look and the remember boxes.
+  void AttachSettings(TSettingsF* settings);
   // What asks the player during play; the program's own Qt dialogs or a test's scripted answers.
   void SetPlayerDialogs(IPlayerDialogs* dialogs);
 
@@ -57,9 +61,18 @@ class TForm1 : public QMainWindow, private IGameView {
   QAction* RecordsMI;
   QMenu* LanguagesMI;
   QAction* AboutMI;
+  // The program's one skin manager, off until the settings are loaded.
+  SkinManager* Skins;
 
   // Pixels between the 3 x 3 blocks and around them.
   std::uint32_t BlockGap = kDefaultBlockGap;
+
+  // Reads the section "settings" into the settings dialog, which applies what changes.
+  void LoadSettings();
+  // Writes the settings dialog's values; a refused write raises IniWriteError.
+  void SaveSettings();
+  // IBoardSettings
+  void SetBlockGap(int pixels) override;
 
   // Handlers.
   void FormShow();
@@ -109,6 +122,7 @@ class TForm1 : public QMainWindow, private IGameView {
   Game game_;
   IPlayerDialogs* dialogs_ = nullptr;
   TSetValueF* chooser_ = nullptr;
+  TSettingsF* settings_ = nullptr;
   TAboutF* about_ = nullptr;
   TRecordsListF* records_ = nullptr;
   std::vector<TMyButton*> cells_;

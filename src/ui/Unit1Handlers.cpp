@@ -11,9 +11,12 @@
 #include "QtPlayerDialogs.h"
 #include "RecordsListU.h"
 #include "SetValueU.h"
+#include "SettingsU.h"
+#include "SkinManager.h"
 #include "Unit1.h"
 #include "storage/SettingsIni.h"
 #include "storage/SettingsKeys.h"
+#include "storage/SettingsSection.h"
 #include "texts/Languages.h"
 
 namespace sudoku {
@@ -22,6 +25,35 @@ void TForm1::AttachWindows(TSetValueF* chooser, TAboutF* about, TRecordsListF* r
   chooser_ = chooser;
   about_ = about;
   records_ = records;
+  for (QWidget* window :
+       {static_cast<QWidget*>(chooser), static_cast<QWidget*>(about), static_cast<QWidget*>(records)}) {
+    if (window) Skins->AddWindow(window);
+  }
+  if (chooser == nullptr) return;
+  for (int digit = 1; digit <= 9; ++digit) {
+    Skins->AddFontColourWidget(chooser->DigitButton(digit));
+    Skins->AddFontColourWidget(chooser->MarkButton(digit));
+  }
+}
+
+void TForm1::AttachSettings(TSettingsF* settings) {
+  settings_ = settings;
+  Skins->AddWindow(settings);
+  settings->SetRestoreSource(
+      [this] { return ReadSettingsSection(SettingsIni(), Skins->SkinName().toStdString()); });
+}
+
+void TForm1::LoadSettings() {
+  if (settings_) settings_->ShowValues(ReadSettingsSection(SettingsIni(), Skins->SkinName().toStdString()));
+}
+
+void TForm1::SaveSettings() {
+  if (settings_) WriteSettingsSection(SettingsIni(), settings_->Values());
+}
+
+void TForm1::SetBlockGap(int pixels) {
+  BlockGap = static_cast<std::uint32_t>(std::max(0, pixels));
+  Guarded([this] { PanelResize(); });
 }
 
 void TForm1::SetPlayerDialogs(IPlayerDialogs* dialogs) {
@@ -37,8 +69,9 @@ void TForm1::FormShow() {
     // Each of these runs its change handler when it changes the control, as a player's change would.
     DifficultTB->setValue(Read(SettingsIni(), kDifficult));
     TreningChb->setChecked(Read(SettingsIni(), kTrening));
-    // The settings dialog's look and remember-flags, the font colour and the other windows' remembered
-    // geometry are applied here.
+    LoadSettings();
+    if (settings_) settings_->FontCOlorCSChange();
+    // The other windows' remembered geometry is applied here.
     // A saved game, when the settings keep one, is restored here instead of starting a new game.
     game_.StartNewGame();
     // The remembered language is applied here.
@@ -61,6 +94,7 @@ void TForm1::ApplyTexts() {
   DifficultTB->setToolTip(HintText(t.StrHintDifficultyBar));
   FitLabels();
   if (chooser_) chooser_->ApplyTexts(t);
+  if (settings_) settings_->ApplyTexts(t);
   if (about_) about_->ApplyTexts(t);
   if (records_) records_->ApplyTexts(t);
 }
@@ -77,8 +111,12 @@ void TForm1::NewGameMIClick() {
   Guarded([this] { game_.NewGameMIClick(); });
 }
 
-// The settings dialog is shown here, modally, and its Save writes the settings.
-void TForm1::SettingsMIClick() {}
+// Only Save writes the settings; whatever the player changed applies either way.
+void TForm1::SettingsMIClick() {
+  if (settings_ == nullptr) return;
+  if (settings_->exec() != QDialog::Accepted) return;
+  Guarded([this] { SaveSettings(); });
+}
 
 void TForm1::RecordsMIClick() {
   Guarded([this] {

@@ -4,6 +4,7 @@
 #include "QtPlayerDialogs.h"
 #include "RecordsListU.h"
 #include "SetValueU.h"
+#include "SettingsU.h"
 #include "Shell.h"
 #include "SudokuApplication.h"
 #include "Unit1.h"
@@ -18,13 +19,14 @@ int main(int argc, char** argv) {
 
   TForm1 form;
   TSetValueF chooser(&form);
-  // The settings dialog is created here, between the chooser and the About window.
+  TSettingsF settings(*form.Skins, form, &form);
   DesktopShell shell;
   TAboutF about(shell, &form);
   TRecordsListF records(SettingsIni(), &form);
 
   QtPlayerDialogs dialogs(&form, chooser, records);
   form.AttachWindows(&chooser, &about, &records);
+  form.AttachSettings(&settings);
   form.SetPlayerDialogs(&dialogs);
   form.show();
   return app.exec();
