@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/UniquePuzzle.h"
 #include "texts/Languages.h"
 #include "util/Errors.h"
 #include "util/functions.h"
@@ -45,8 +46,7 @@ void Game::NewGame(int hiddenCount) {
   MistakeCount = 0;
   timeText_ = "0:00:00";
   if (view_.PanelCellCount() != kCellCount) throw GameError("Error 003: Элементов <>81");
-  Elements.Generate();
-  Elements.MakeMask(hiddenCount);
+  MakePuzzle(hiddenCount);
   for (int k = 0; k < kCellCount; ++k)
     ClearCell(k);
   for (int r = 1; r <= 9; ++r) {
@@ -59,6 +59,16 @@ void Game::NewGame(int hiddenCount) {
   view_.PanelResize();
   ElapsedSeconds = 0;
   SwitchClock(true);
+}
+
+// A grid and a mask: the designed random mask, or one that keeps a single solution when the option is on.
+void Game::MakePuzzle(int hiddenCount) {
+  if (uniquePuzzles_) {
+    MakeUniquePuzzle(Elements, hiddenCount);
+    return;
+  }
+  Elements.Generate();
+  Elements.MakeMask(hiddenCount);
 }
 
 int Game::HiddenForDifficulty() {

@@ -82,6 +82,11 @@ class Game {
   const std::string& TimeLText() const { return timeText_; }
   bool ClockOn() const { return clockOn_; }
 
+  // When on, every new game hides its cells so that the puzzle keeps exactly one solution; when off, a new
+  // game is made exactly as designed, with the same random draws.
+  void SetUniquePuzzles(bool on) { uniquePuzzles_ = on; }
+  bool UniquePuzzles() const { return uniquePuzzles_; }
+
   // Starting a game.
   void NewGame(int hiddenCount);
   int HiddenForDifficulty();
@@ -111,6 +116,7 @@ class Game {
 
  private:
   void PlaceCells();
+  void MakePuzzle(int hiddenCount);
   void SwitchClock(bool on);
   IPlayerDialogs& Dialogs() const;
   void ShowTrainingWin(int seconds);
@@ -126,6 +132,7 @@ class Game {
   std::string treningErrText_;
   std::string timeText_ = "0:00:00";
   bool clockOn_ = false;
+  bool uniquePuzzles_ = false;
 };
 
 }  // namespace sudoku
