@@ -11,6 +11,7 @@
 #include "game/BoardLayout.h"
 #include "game/PlayerDialogs.h"
 #include "storage/IniFile.h"
+#include "storage/SavedGame.h"
 #include "util/DigitSet.h"
 
 namespace sudoku {
@@ -134,6 +135,16 @@ class Game {
 
   // The report of a won game: stops the clock, then the message or the record prompt and the records window.
   void ShowWin();
+
+  // The game as a saved game keeps it: the solution grid, the solved cells, the mode, the difficulty of the
+  // game and its seconds.
+  SavedGame Saved() const;
+  // Puts a saved game on the board: the mode and the difficulty position as if the player had set them
+  // (either may start a new game, which the saved board then replaces), the seconds, the grid and the
+  // solved cells, then the clock runs on. Marks and the mistake count are not carried over. A game that no
+  // decoder gives (a digit outside 1..9, a difficulty outside 1..10, negative seconds) throws
+  // std::invalid_argument before anything changes.
+  void Restore(const SavedGame& saved);
 
  private:
   void PlaceCells();
