@@ -72,6 +72,8 @@ inline constexpr ColourKey kFontColor{kSettingsSection, "fontcolor", 0};
 inline constexpr FlagKey kSaveGame{kSettingsSection, "savegame", false};
 inline constexpr FlagKey kSaveLang{kSettingsSection, "savelang", false};
 inline constexpr TextKey kSaveLangName{kSettingsSection, "savelangname", "rus_int"};
+// New games only with puzzles that have exactly one solution; off by default.
+inline constexpr FlagKey kUniquePuzzles{kSettingsSection, "uniquepuzzles", false};
 
 inline int Read(const IniFile& store, const IntegerKey& key) {
   return store.ReadInteger(key.Section, key.Name, key.Default);

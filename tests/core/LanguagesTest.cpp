@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LanguageTable, HoldsSixtyOneEntriesWithDistinctFieldsAndKeys) {
+TEST(LanguageTable, HoldsSixtyThreeEntriesWithDistinctFieldsAndKeys) {
   const auto entries = LanguageEntries();
-  ASSERT_EQ(entries.size(), 61u);
-  EXPECT_EQ(sizeof(InterfaceStrings), 61 * sizeof(std::string));
+  ASSERT_EQ(entries.size(), 63u);
+  EXPECT_EQ(sizeof(InterfaceStrings), 63 * sizeof(std::string));
   std::set<std::string_view> keys;
   InterfaceStrings marked;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -60,6 +60,8 @@ TEST(LanguageTable, BuiltInTextsMatchTheirKeys) {
        "Неправильно!!! Вы проиграли! Начать новую игру? Нет - Выход.",
        "Wrong!!! You Loose! Begin New Game? No - Exit."},
       {&InterfaceStrings::StrCaptionLoss, "lng_dlg_caption_loose", "Проигрыш", "Loose"},
+      {&InterfaceStrings::StrUniquePuzzles, "lng_settings_uniquepuzzles",
+       "Только задачи с единственным решением", "Only puzzles with one solution"},
   };
   const InterfaceStrings russian = RussianTexts();
   const InterfaceStrings english = EnglishTexts();
@@ -150,6 +152,16 @@ TEST_F(LanguageFileTest, AKeyWithAnEmptyValueEmptiesItsEntry) {
   ApplyLanguage("Leer");
   ExpectOnlyChanged(Texts(), RussianTexts(),
                     {{&InterfaceStrings::StrTraining, ""}, {&InterfaceStrings::StrCaptionWrong, "Fehler"}});
+}
+
+TEST_F(LanguageFileTest, GivesTheOnePuzzleOptionsCaptionAndHint) {
+  Write("Lang/Deutsch.lng",
+        "[main]\r\nlng_settings_uniquepuzzles=Nur eindeutige R\xC3\xA4tsel\r\n"
+        "lng_settings_hint_uniquepuzzles=Ohne Raten l\xC3\xB6sbar\r\n");
+  ApplyLanguage("Deutsch");
+  ExpectOnlyChanged(Texts(), RussianTexts(),
+                    {{&InterfaceStrings::StrUniquePuzzles, "Nur eindeutige Rätsel"},
+                     {&InterfaceStrings::StrHintUniquePuzzles, "Ohne Raten lösbar"}});
 }
 
 TEST_F(LanguageFileTest, OnlySectionMainIsRead) {

@@ -71,8 +71,8 @@ TEST_F(SettingsIniTest, MissingKeysReadAsTheirDefaults) {
                                {kFontColor, 0}}) {
     EXPECT_EQ(Read(store, c.key), c.expected) << c.key.Name;
   }
-  for (const FlagKey& key :
-       {kTrening, kUseSkin, kUseColorPanel, kSaveSize, kSavePos, kSaveDiffTren, kSaveGame, kSaveLang}) {
+  for (const FlagKey& key : {kTrening, kUseSkin, kUseColorPanel, kSaveSize, kSavePos, kSaveDiffTren,
+                             kSaveGame, kSaveLang, kUniquePuzzles}) {
     EXPECT_FALSE(Read(store, key)) << key.Name;
   }
   EXPECT_EQ(Read(store, kSaveLangName), "rus_int");
