@@ -36,6 +36,7 @@ SettingsSection ReadSettingsSection(const IniFile& store, std::string_view curre
   values.FontColor = ReadColour(store, kFontColor);
   values.SaveGame = Read(store, kSaveGame);
   values.SaveLang = Read(store, kSaveLang);
+  values.UniquePuzzles = Read(store, kUniquePuzzles);
   return values;
 }
 
@@ -53,6 +54,7 @@ void WriteSettingsSection(IniFile& store, const SettingsSection& values) {
   Write(store, kFontColor, values.FontColor);
   Write(store, kSaveGame, values.SaveGame);
   Write(store, kSaveLang, values.SaveLang);
+  Write(store, kUniquePuzzles, values.UniquePuzzles);
 }
 
 }  // namespace sudoku

@@ -22,6 +22,7 @@ struct SettingsSection {
   int FontColor = 0;  // 0x00BBGGRR
   bool SaveGame = false;
   bool SaveLang = false;
+  bool UniquePuzzles = false;  // new games keep exactly one solution
   bool operator==(const SettingsSection&) const = default;
 };
 

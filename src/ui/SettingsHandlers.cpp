@@ -35,6 +35,7 @@ void TSettingsF::Wire() {
   connect(UseColorPanelChb, &QCheckBox::toggled, this, &TSettingsF::UseColorPanelChbClick);
   connect(ColorPanelCS, &ColourSelect::Changed, this, &TSettingsF::ColorPanelCSChange);
   connect(FontCOlorCS, &ColourSelect::Changed, this, &TSettingsF::FontCOlorCSChange);
+  connect(UniquePuzzlesChb, &QCheckBox::toggled, this, &TSettingsF::UniquePuzzlesChbClick);
   connect(DefaultB, &QPushButton::clicked, this, &TSettingsF::DefaultBClick);
   connect(SaveB, &QPushButton::clicked, this, &TSettingsF::SaveBClick);
   connect(CancelB, &QPushButton::clicked, this, &TSettingsF::CancelBClick);
@@ -159,6 +160,10 @@ void TSettingsF::FontCOlorCSChange() {
   skins_.SetFontColour(FontCOlorCS->ColorValue());
 }
 
+void TSettingsF::UniquePuzzlesChbClick() {
+  board_.SetUniquePuzzles(UniquePuzzlesChb->isChecked());
+}
+
 void TSettingsF::DefaultBClick() {
   if (restoreSource_) ShowValues(restoreSource_());
   UseSkinChbClick();
@@ -188,6 +193,7 @@ void TSettingsF::ShowValues(const SettingsSection& values) {
   SectwEChange();
   SaveGameOnExitChb->setChecked(values.SaveGame);
   SaveLangChb->setChecked(values.SaveLang);
+  UniquePuzzlesChb->setChecked(values.UniquePuzzles);
 }
 
 SettingsSection TSettingsF::Values() const {
@@ -205,6 +211,7 @@ SettingsSection TSettingsF::Values() const {
   values.FontColor = ValueOfColour(FontCOlorCS->ColorValue());
   values.SaveGame = SaveGameOnExitChb->isChecked();
   values.SaveLang = SaveLangChb->isChecked();
+  values.UniquePuzzles = UniquePuzzlesChb->isChecked();
   return values;
 }
 

@@ -12,11 +12,13 @@
 namespace sudoku {
 namespace {
 
+// The designed sizes, grown by one line for the box of puzzles with one solution.
+constexpr int kExtraLine = 16;
 constexpr int kDesignedWidth = 336;
-constexpr int kDesignedHeight = 278;
-constexpr int kMinimumHeight = 288;
+constexpr int kDesignedHeight = 278 + kExtraLine;
+constexpr int kMinimumHeight = 288 + kExtraLine;
 // The dialog never gets lower than this, its frame included.
-constexpr int kFloorHeight = 300;
+constexpr int kFloorHeight = 300 + kExtraLine;
 constexpr int kButtonHeight = 25;
 
 template <typename Control>
@@ -114,6 +116,7 @@ void TSettingsF::MakeRememberBoxes() {
   SaveDiffTrenChb = MakeCheckBox(this, "SaveDiffTrenChb", {8, 192, 249, 17});
   SaveGameOnExitChb = MakeCheckBox(this, "SaveGameOnExitChb", {9, 207, 249, 17});
   SaveLangChb = MakeCheckBox(this, "SaveLangChb", {9, 223, 249, 17});
+  UniquePuzzlesChb = MakeCheckBox(this, "UniquePuzzlesChb", {9, 239, 320, 17});
 }
 
 void TSettingsF::MakeButtons() {
@@ -123,7 +126,7 @@ void TSettingsF::MakeButtons() {
 }
 
 void TSettingsF::FormCreate() {
-  DefaultB->move(DefaultB->x(), 215);
+  DefaultB->move(DefaultB->x(), 215 + kExtraLine);
   setMinimumHeight(kMinimumHeight);
   resize(kDesignedWidth, kDesignedHeight);
   outerSize_->Set(kDesignedWidth, std::max(kDesignedHeight, kMinimumHeight));
@@ -161,6 +164,8 @@ void TSettingsF::ApplyTexts(const InterfaceStrings& t) {
   SaveDiffTrenChb->setText(CaptionText(t.StrSaveDifficulty));
   SaveGameOnExitChb->setText(CaptionText(t.StrSaveGame));
   SaveLangChb->setText(CaptionText(t.StrSaveLanguage));
+  UniquePuzzlesChb->setText(CaptionText(t.StrUniquePuzzles));
+  UniquePuzzlesChb->setToolTip(HintText(t.StrHintUniquePuzzles));
   DefaultB->setText(CaptionText(t.StrRevert));
   SaveB->setText(CaptionText(t.StrSave));
   CancelB->setText(CaptionText(t.StrCancel));

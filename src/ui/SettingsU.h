@@ -27,6 +27,8 @@ class IBoardSettings {
   virtual ~IBoardSettings() = default;
   // A new gap between the 3 x 3 blocks; the board is laid out again at once.
   virtual void SetBlockGap(int pixels) = 0;
+  // Whether the next new games keep exactly one solution.
+  virtual void SetUniquePuzzles(bool on) = 0;
 };
 
 class TSettingsF : public QDialog {
@@ -51,6 +53,7 @@ class TSettingsF : public QDialog {
   QCheckBox* SaveDiffTrenChb;
   QCheckBox* SaveGameOnExitChb;
   QCheckBox* SaveLangChb;
+  QCheckBox* UniquePuzzlesChb;
   QPushButton* DefaultB;
   QPushButton* SaveB;
   QPushButton* CancelB;
@@ -88,6 +91,7 @@ class TSettingsF : public QDialog {
   void DefaultBClick();
   void SaveBClick();
   void CancelBClick();
+  void UniquePuzzlesChbClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

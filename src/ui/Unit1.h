@@ -73,6 +73,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void SaveSettings();
   // IBoardSettings
   void SetBlockGap(int pixels) override;
+  void SetUniquePuzzles(bool on) override { game_.SetUniquePuzzles(on); }
 
   // Handlers.
   void FormShow();

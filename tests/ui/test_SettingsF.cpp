@@ -195,7 +195,13 @@ class SettingsFTest : public QObject {
     QCOMPARE(PixelOf(Cell(hidden), Cell(hidden)->rect().center() + QPoint(0, Cell(hidden)->height() / 3)),
              ToQColor(wood.Face));
     QCOMPARE(PixelOf(form_->Panel, {2, 2}), ToQColor(wood.Panel));
-    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), ToQColor(wood.HintBack));
+    QToolTip::showText(form_->mapToGlobal(QPoint(20, 20)), "hint", form_.get());
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->inherits("QTipLabel") && window->isVisible()) tip = window;
+    QVERIFY(tip != nullptr);
+    QCOMPARE(PixelOf(tip, {tip->width() - 4, tip->height() / 2}), ToQColor(wood.HintBack));
+    QToolTip::hideText();
     QCOMPARE(chooser_->palette().color(QPalette::Window), ToQColor(wood.Window));
 
     // The hue slider turns the skin at once; switching the skin off gives the plain look back.
@@ -309,6 +315,16 @@ class SettingsFTest : public QObject {
     QCOMPARE(Stored("skinname"), QString("BlueIce (internal)"));
     QCOMPARE(Stored("saturation"), QString("40"));
     QCOMPARE(Stored("savelangname"), QString("<missing>"));
+  }
+
+  void theOptionOfPuzzlesWithOneSolutionReachesTheGameAndTheFile() {
+    Start("[settings]\r\nuniquepuzzles=1\r\n");
+    QVERIFY(settings_->UniquePuzzlesChb->isChecked());
+    QVERIFY(form_->Model().UniquePuzzles());
+    settings_->UniquePuzzlesChb->setChecked(false);
+    QVERIFY(!form_->Model().UniquePuzzles());
+    OpenSettings([](TSettingsF& dialog) { dialog.SaveB->click(); });
+    QCOMPARE(Stored("uniquepuzzles"), QString("0"));
   }
 
   void theDialogNeverGetsLowerThanThreeHundredPixels() {
