@@ -55,12 +55,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect place) {
 }  // namespace
 
 TSettingsF::TSettingsF(SkinManager& skins, IBoardSettings& board, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       skins_(skins),
       board_(board),
       reportError_([this](const QString& message) { ShowErrorBox(this, message); }) {
   setObjectName(QStringLiteral("SettingsF"));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   setFont(DialogFont());
   outerSize_ = new OuterSizer(this);
   MakeControls();
