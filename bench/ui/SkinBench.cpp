@@ -18,12 +18,13 @@ namespace {
 // The program's five windows, the main one at full HD and the settings dialog open beside it, as when
 // the player drags a slider.
 struct FiveWindows {
-  TForm1 form;
+  IniFile store = OpenSettingsIni();
+  TForm1 form{store};
   TSetValueF chooser{&form};
   TSettingsF settings{*form.Skins, form, &form};
   DesktopShell shell;
   TAboutF about{shell, &form};
-  TRecordsListF records{SettingsIni(), &form};
+  TRecordsListF records{store, &form};
 
   FiveWindows() {
     form.AttachWindows(&chooser, &about, &records);

@@ -23,12 +23,11 @@ std::string MarksText(DigitSet marks) {
   return text;
 }
 
-Game::Game(IGameView& view, StoreAccess store) : view_(view), store_(std::move(store)) {
+Game::Game(IGameView& view, IniFile& store) : view_(view), store_(store) {
   PlaceCells();
 }
 
-Game::Game(IGameView& view, StoreAccess store, std::uint32_t seed)
-    : Elements(seed), view_(view), store_(std::move(store)) {
+Game::Game(IGameView& view, IniFile& store, std::uint32_t seed) : Elements(seed), view_(view), store_(store) {
   PlaceCells();
 }
 

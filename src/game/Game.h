@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/ElementsU.h"
@@ -67,12 +66,10 @@ std::string MarksText(DigitSet marks);
 
 class Game {
  public:
-  using StoreAccess = std::function<IniFile&()>;
-
-  // `store` gives the settings file that holds the records table.
-  Game(IGameView& view, StoreAccess store);
+  // `store` is the settings file that holds the records table; it outlives the game.
+  Game(IGameView& view, IniFile& store);
   // A pinned random source, for tests and benchmarks.
-  Game(IGameView& view, StoreAccess store, std::uint32_t seed);
+  Game(IGameView& view, IniFile& store, std::uint32_t seed);
 
   // Must be set before a cell is pressed or a game is won.
   void SetDialogs(IPlayerDialogs* dialogs) { dialogs_ = dialogs; }
@@ -157,7 +154,7 @@ class Game {
   void CheckIndex(int index) const;
 
   IGameView& view_;
-  StoreAccess store_;
+  IniFile& store_;
   IPlayerDialogs* dialogs_ = nullptr;
   int difficultyPosition_ = 1;
   std::string difficultValueText_ = "1";

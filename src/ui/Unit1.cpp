@@ -11,7 +11,6 @@
 #include "AppFonts.h"
 #include "SkinManager.h"
 #include "game/GridLayout.h"
-#include "storage/SettingsIni.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsSection.h"
 
@@ -24,11 +23,6 @@ constexpr int kTimeLWidth = 44;
 constexpr int kTreningErrLWidth = 5;
 constexpr int kDifficultLWidth = 59;
 constexpr int kDifficultValueLWidth = 8;
-
-IniFile& SettingsStore() {
-  CreateSettingsIni();
-  return SettingsIni();
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool bold) {
   auto* label = new QLabel(text, parent);
@@ -43,11 +37,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool b
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this, SettingsStore) {
+TForm1::TForm1(IniFile& store, QWidget* parent) : QMainWindow(parent), store_(store), game_(*this, store) {
   FormCreate();
 }
 
-TForm1::TForm1(std::uint32_t seed, QWidget* parent) : QMainWindow(parent), game_(*this, SettingsStore, seed) {
+TForm1::TForm1(IniFile& store, std::uint32_t seed, QWidget* parent)
+    : QMainWindow(parent), store_(store), game_(*this, store, seed) {
   FormCreate();
 }
 
@@ -65,7 +60,6 @@ void TForm1::FormCreate() {
   CreateBoard();
   // Minimise and restore reach the clock through changeEvent.
   PlaceWindow();
-  CreateSettingsIni();
   ReadGeometrySettings();
   PlaceTopRow();
   // The language menu is built here from the language files.
@@ -150,7 +144,7 @@ void TForm1::PlaceWindow() {
 }
 
 void TForm1::ReadGeometrySettings() {
-  const IniFile& store = SettingsIni();
+  const IniFile& store = store_;
   BlockGap = static_cast<std::uint32_t>(ReadBlockGap(store));
   if (Read(store, kSaveSize)) {
     const int width = ReadInteger(store, kFormWidth, frameGeometry().width());

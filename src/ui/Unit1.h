@@ -32,9 +32,10 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // `store` is the program's settings file; it outlives the window.
+  explicit TForm1(IniFile& store, QWidget* parent = nullptr);
   // A pinned random source for the games, for tests and benchmarks.
-  explicit TForm1(std::uint32_t seed, QWidget* parent = nullptr);
+  TForm1(IniFile& store, std::uint32_t seed, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The other windows whose texts the main window sets, once they exist.
@@ -120,6 +121,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   // Runs a handler's rules; an error ends it in the error box and the program goes on.
   void Guarded(const std::function<void()>& handler);
 
+  IniFile& store_;
   Game game_;
   IPlayerDialogs* dialogs_ = nullptr;
   TSetValueF* chooser_ = nullptr;

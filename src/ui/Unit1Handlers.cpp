@@ -14,7 +14,6 @@
 #include "SettingsU.h"
 #include "SkinManager.h"
 #include "Unit1.h"
-#include "storage/SettingsIni.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsSection.h"
 #include "texts/Languages.h"
@@ -39,16 +38,15 @@ void TForm1::AttachWindows(TSetValueF* chooser, TAboutF* about, TRecordsListF* r
 void TForm1::AttachSettings(TSettingsF* settings) {
   settings_ = settings;
   Skins->AddWindow(settings);
-  settings->SetRestoreSource(
-      [this] { return ReadSettingsSection(SettingsIni(), Skins->SkinName().toStdString()); });
+  settings->SetRestoreSource([this] { return ReadSettingsSection(store_, Skins->SkinName().toStdString()); });
 }
 
 void TForm1::LoadSettings() {
-  if (settings_) settings_->ShowValues(ReadSettingsSection(SettingsIni(), Skins->SkinName().toStdString()));
+  if (settings_) settings_->ShowValues(ReadSettingsSection(store_, Skins->SkinName().toStdString()));
 }
 
 void TForm1::SaveSettings() {
-  if (settings_) WriteSettingsSection(SettingsIni(), settings_->Values());
+  if (settings_) WriteSettingsSection(store_, settings_->Values());
 }
 
 void TForm1::SetBlockGap(int pixels) {
@@ -65,10 +63,9 @@ void TForm1::FormShow() {
   Guarded([this] {
     ApplyLanguage("rus_int");
     ApplyTexts();
-    CreateSettingsIni();
     // Each of these runs its change handler when it changes the control, as a player's change would.
-    DifficultTB->setValue(Read(SettingsIni(), kDifficult));
-    TreningChb->setChecked(Read(SettingsIni(), kTrening));
+    DifficultTB->setValue(Read(store_, kDifficult));
+    TreningChb->setChecked(Read(store_, kTrening));
     LoadSettings();
     if (settings_) settings_->FontCOlorCSChange();
     // The other windows' remembered geometry is applied here.

@@ -17,12 +17,14 @@ int main(int argc, char** argv) {
   SudokuApplication app(argc, argv);
   InstallFontSubstitutions();
 
-  TForm1 form;
+  // The one settings store of the run, over settings.ini in the directory current at start.
+  IniFile store = OpenSettingsIni();
+  TForm1 form(store);
   TSetValueF chooser(&form);
   TSettingsF settings(*form.Skins, form, &form);
   DesktopShell shell;
   TAboutF about(shell, &form);
-  TRecordsListF records(SettingsIni(), &form);
+  TRecordsListF records(store, &form);
 
   QtPlayerDialogs dialogs(&form, chooser, records);
   form.AttachWindows(&chooser, &about, &records);

@@ -9,10 +9,7 @@ namespace {
 using testing::FakeView;
 using testing::FirstHiddenCell;
 using testing::ScriptedDialogs;
-
-IniFile& NoStore() {
-  throw std::logic_error("no store in this test");
-}
+using testing::UnusedStore;
 
 void ExpectSameSaved(const SavedGame& actual, const SavedGame& expected) {
   EXPECT_EQ(actual.Solution, expected.Solution);
@@ -45,9 +42,9 @@ class SavedGameFixture : public ::testing::Test {
   }
 
   FakeView playedView;
-  Game played{playedView, NoStore, 41};
+  Game played{playedView, UnusedStore(), 41};
   FakeView view;
-  Game game{view, NoStore, 42};
+  Game game{view, UnusedStore(), 42};
 };
 
 TEST_F(SavedGameFixture, KeepsTheGridTheSolvedCellsTheModeTheDifficultyAndTheSeconds) {
@@ -105,7 +102,7 @@ TEST_F(SavedGameFixture, RestoredBoardIsTheOneThatStaysWhateverTheHandlersStarte
   };
   for (const Case& c : cases) {
     FakeView startView;
-    Game start{startView, NoStore, 43};
+    Game start{startView, UnusedStore(), 43};
     start.DifficultTBChange(c.startDifficulty);
     start.StartNewGame();
     start.TreningChbClick(c.startTraining);

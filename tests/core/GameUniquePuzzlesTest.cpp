@@ -13,10 +13,7 @@ namespace {
 
 using testing::FakeView;
 using testing::HiddenCount;
-
-IniFile& NoStore() {
-  throw std::logic_error("no store in this test");
-}
+using testing::UnusedStore;
 
 // The givens of the board as the player sees them.
 SudokuBoard ShownBoard(const Game& game) {
@@ -44,14 +41,14 @@ void ExpectSameAsElements(const Game& game, const TElements& elements) {
 
 TEST(UniquePuzzles, IsOffUnlessSet) {
   FakeView view;
-  Game game{view, NoStore, 1};
+  Game game{view, UnusedStore(), 1};
   EXPECT_FALSE(game.UniquePuzzles());
 }
 
 // The first game of seed 1234 at difficulty 5, as the designed generator has always made it.
 TEST(UniquePuzzles, OffTheSeededGameIsTheOneItAlwaysWas) {
   FakeView view;
-  Game game{view, NoStore, 1234};
+  Game game{view, UnusedStore(), 1234};
   game.DifficultTBChange(5);
   EXPECT_EQ(Fingerprint(game),
             "617428359395716284428395716931587642856243971742961835564832197273159468189674523/"
@@ -60,7 +57,7 @@ TEST(UniquePuzzles, OffTheSeededGameIsTheOneItAlwaysWas) {
 
 TEST(UniquePuzzles, OffEveryGameTakesTheDesignedDraws) {
   FakeView view;
-  Game game{view, NoStore, 2009};
+  Game game{view, UnusedStore(), 2009};
   TElements elements(2009);
   // Each value differs from the one shown before, so each change starts a game.
   for (int difficulty : {4, 1, 10, 7}) {
@@ -73,7 +70,7 @@ TEST(UniquePuzzles, OffEveryGameTakesTheDesignedDraws) {
 
 TEST(UniquePuzzles, OnEveryDifficultyHidesItsCountAndKeepsOneSolution) {
   FakeView view;
-  Game game{view, NoStore, 31};
+  Game game{view, UnusedStore(), 31};
   game.SetUniquePuzzles(true);
   for (int difficulty = 1; difficulty <= 10; ++difficulty) {
     game.DifficultTBChange(difficulty);
@@ -92,7 +89,7 @@ TEST(UniquePuzzles, OnEveryDifficultyHidesItsCountAndKeepsOneSolution) {
 
 TEST(UniquePuzzles, TurningItOffAgainGoesBackToTheDesignedGame) {
   FakeView view;
-  Game game{view, NoStore, 606};
+  Game game{view, UnusedStore(), 606};
   TElements elements(606);
   game.SetUniquePuzzles(true);
   game.DifficultTBChange(10);

@@ -14,12 +14,9 @@ using testing::FirstHiddenCell;
 using testing::HiddenCount;
 using testing::ScriptedDialogs;
 using testing::SolveAllBut;
+using testing::UnusedStore;
 using testing::WrongDigitFor;
 using Kinds = std::vector<std::string>;
-
-IniFile& NoStore() {
-  throw std::logic_error("no store in this test");
-}
 
 enum class Digit { Right, Wrong };
 
@@ -51,7 +48,7 @@ struct CaseGame {
   testing::TempFolder folder;
   IniFile store{folder.Path() / "settings.ini"};
   FakeView view;
-  Game game{view, [this]() -> IniFile& { return store; }, 77};
+  Game game{view, store, 77};
   int cell = -1;
 
   explicit CaseGame(const VerdictCase& c) {
@@ -89,7 +86,7 @@ TEST(JudgeDigit, GivesTheVerdictAndAppliesItWithoutAskingAnyone) {
 
 TEST(JudgeDigit, RefusesADigitOutsideOneToNine) {
   FakeView view;
-  Game game{view, NoStore, 77};
+  Game game{view, UnusedStore(), 77};
   game.StartNewGame();
   const int cell = FirstHiddenCell(game);
   for (int digit : {0, 10, -1})
@@ -158,7 +155,7 @@ TEST(ReportVerdict, RunsTheDesignedMessagesForEachVerdict) {
   for (const Case& c : cases) {
     FakeView view;
     ScriptedDialogs dialogs;
-    Game game{view, NoStore, 5};
+    Game game{view, UnusedStore(), 5};
     game.SetDialogs(&dialogs);
     game.StartNewGame();
     game.TreningChbClick(c.training);
@@ -170,7 +167,7 @@ TEST(ReportVerdict, RunsTheDesignedMessagesForEachVerdict) {
 
 TEST(StoreMarks, StoresAndReleasesAnUnsolvedCellAndLeavesASolvedOneAlone) {
   FakeView view;
-  Game game{view, NoStore, 77};
+  Game game{view, UnusedStore(), 77};
   game.StartNewGame();
   const int hidden = FirstHiddenCell(game);
   game.Cells[hidden].Pressed = true;  // as after a wrong digit in training

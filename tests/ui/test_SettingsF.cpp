@@ -47,6 +47,7 @@ class SettingsFTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
+  std::optional<IniFile> store_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TSetValueF> chooser_;
   std::unique_ptr<TSettingsF> settings_;
@@ -57,10 +58,10 @@ class SettingsFTest : public QObject {
   void Start(const QByteArray& ini = {}) {
     folder_ = std::make_unique<QTemporaryDir>();
     QDir::setCurrent(folder_->path());
-    ResetSettingsIni();
     if (!ini.isEmpty()) WriteFile("settings.ini", ini);
+    store_.emplace(OpenSettingsIni());
     QDir(folder_->path()).mkdir("Skins");
-    form_ = std::make_unique<TForm1>(7u);
+    form_ = std::make_unique<TForm1>(*store_, 7u);
     form_->Skins->SetSkinDirectory(folder_->filePath("Skins"));
     chooser_ = std::make_unique<TSetValueF>(form_.get());
     settings_ = std::make_unique<TSettingsF>(*form_->Skins, *form_, form_.get());
@@ -81,7 +82,7 @@ class SettingsFTest : public QObject {
   }
 
   QString Stored(const char* key) {
-    return QString::fromStdString(SettingsIni().ReadString("settings", key, "<missing>"));
+    return QString::fromStdString(store_->ReadString("settings", key, "<missing>"));
   }
 
   // Opens the dialog from the menu and runs `act` on it while it is open.
@@ -110,7 +111,7 @@ class SettingsFTest : public QObject {
     settings_.reset();
     chooser_.reset();
     form_.reset();
-    ResetSettingsIni();
+    store_.reset();
     QDir::setCurrent(QDir::tempPath());
     errors_.clear();
   }
@@ -149,7 +150,7 @@ class SettingsFTest : public QObject {
     QCOMPARE(form_->BlockGap, 4u);
     OpenSettings([](TSettingsF& dialog) { dialog.SaveB->click(); });
     QCOMPARE(Stored("sectw"), QString(""));
-    QCOMPARE(ReadBlockGap(SettingsIni()), 10);
+    QCOMPARE(ReadBlockGap(*store_), 10);
   }
 
   void aZeroGapLaysTheBoardOutWithoutGapsAtOnce() {
