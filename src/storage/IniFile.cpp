@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "storage/FileSync.h"
+#include "storage/FileUpdate.h"
 #include "util/TextEncoding.h"
 
 namespace sudoku {
@@ -126,17 +126,6 @@ Location Locate(const std::vector<Line>& lines, std::string_view section, std::s
   return where;
 }
 
-// The bytes of the file, or nothing when it is missing or cannot be read.
-std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 // The lines of a file's bytes (byte-order mark removed), each as UTF-8. Every line is judged on its own:
 // one with the structure of UTF-8 stays as it is, any other is read as Windows-1251. So a line a
 // Windows-1251 editor added cannot turn the program's own UTF-8 texts into nonsense, nor can a scrambled
@@ -152,7 +141,7 @@ std::vector<Line> DecodeLines(std::string_view bytes) {
 
 // The file's lines as UTF-8, or nothing when the file is missing.
 std::optional<std::vector<Line>> ReadLines(const std::filesystem::path& path) {
-  const auto bytes = ReadBytes(path);
+  const auto bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
   return DecodeLines(*bytes);
 }
@@ -269,57 +258,6 @@ std::string PathText(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-// The file a write replaces: the target of a link (followed to its end), so that the link stays a link;
-// `path` itself otherwise.
-std::filesystem::path RealFile(const std::filesystem::path& path, const std::string& failure) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
-  std::filesystem::path target = std::filesystem::canonical(path, error);
-  // A link to nothing is left alone rather than made to point at a new file.
-  if (error) throw IniWriteError(failure);
-  return target;
-}
-
-// Writes `content` to a temporary file beside `path` with the permissions of the old file, brings it to
-// the disk, renames it over `path` and brings the rename to the disk. A failure before the rename leaves
-// the old file as it was and no temporary file behind.
-void ReplaceFile(const std::filesystem::path& path, std::optional<std::filesystem::perms> permissions,
-                 const std::string& content, const std::string& failure) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  std::error_code error;
-  const auto temporaryStatus = std::filesystem::symlink_status(temporary, error);
-  if (std::filesystem::exists(temporaryStatus) && !std::filesystem::is_regular_file(temporaryStatus)) {
-    throw IniWriteError(failure);
-  }
-  const auto fail = [&] {
-    std::filesystem::remove(temporary, error);
-    throw IniWriteError(failure);
-  };
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) throw IniWriteError(failure);
-  // The permissions are set while the file is still empty, so that its text is never open to more
-  // readers than the old file's was.
-  if (permissions) {
-    std::filesystem::permissions(temporary, *permissions, std::filesystem::perm_options::replace, error);
-    if (error) {
-      out.close();
-      fail();
-    }
-  }
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.flush();
-  const bool written = static_cast<bool>(out);
-  out.close();
-  if (!written || out.fail() || !SyncFileToDisk(temporary)) fail();
-  std::filesystem::rename(temporary, path, error);
-  if (error) fail();
-  std::filesystem::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  // The new file is in place now, but until the folder is on the disk a crash may bring the old one back.
-  if (!SyncFolderToDisk(folder)) throw IniWriteError(failure);
-}
-
 }  // namespace
 
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
@@ -350,24 +288,9 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   // Such values could not be read back as written: a line break ends the line, and bytes without the
   // structure of UTF-8 would make their line read as Windows-1251.
   if (HasLineBreak(value) || !HasUtf8Structure(value)) throw IniWriteError(failure);
-  const std::filesystem::path file = RealFile(path_, failure);
-  std::error_code error;
-  const auto status = std::filesystem::status(file, error);
-  // A file whose state cannot be learnt is not known to be missing, so it is not replaced.
-  if (status.type() == std::filesystem::file_type::none) throw IniWriteError(failure);
-  const bool exists = std::filesystem::exists(status);
-  // The owner's write permission is checked here because a program run by the administrator would
-  // otherwise replace a file its owner made read-only.
-  if (exists &&
-      (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
-    throw IniWriteError(failure);
-  }
-  const std::optional<std::string> old = exists ? ReadBytes(file) : std::string();
-  // A file that is there but cannot be read is never replaced: its contents would be lost.
-  if (!old) throw IniWriteError(failure);
   // Lines in Windows-1251 are written back in UTF-8, so that the file turns UTF-8 as a whole.
-  ReplaceFile(file, exists ? std::optional(status.permissions()) : std::nullopt,
-              SetKey(*old, section, key, EncodeValue(value)), failure);
+  UpdateFile(
+      path_, [&](const std::string& old) { return SetKey(old, section, key, EncodeValue(value)); }, failure);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

@@ -12,8 +12,10 @@
 // reads back as written. Values that cannot be read back as written are refused with IniWriteError,
 // leaving the file as it was: a value holding CR or LF (it cannot stand on one line) and a value whose
 // bytes lack the structure of UTF-8 (its line would be read as Windows-1251).
-// The file is replaced by a temporary file renamed over it. A link is followed and its target replaced, so
-// it stays a link; the new file gets the old one's permissions; a file its owner may not write is refused.
+// The file is replaced by a temporary file renamed over it, under a lock that makes concurrent writers of
+// the file, in this process or another, wait for each other (storage/FileUpdate.h). A link is followed and
+// its target replaced, so it stays a link; the new file gets the old one's permissions; a file its owner
+// may not write is refused.
 #pragma once
 
 #include <filesystem>
