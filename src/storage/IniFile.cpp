@@ -207,7 +207,8 @@ void CheckNames(std::string_view section, std::string_view key) {
                           section.find(']') != std::string_view::npos || TrimBlanks(section) != section;
   const bool badKey = key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
                       TrimBlanks(key) != key || key.front() == ';' || key.front() == '[';
-  if (badSection || badKey) {
+  // A name that is not UTF-8 would put its line in Windows-1251 for every later read.
+  if (badSection || badKey || !IsValidUtf8(section) || !IsValidUtf8(key)) {
     throw std::invalid_argument("Unusable INI name [" + std::string(section) + "] " + std::string(key));
   }
 }

@@ -44,6 +44,10 @@ class IniFile {
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
 
   // Each write reaches the disk before it returns and replaces the file atomically; throws IniWriteError.
+  // Names that could not be found again as written are a mistake of the program and throw
+  // std::invalid_argument before the file is touched: an empty name, one holding CR or LF, one that is not
+  // valid UTF-8, one with blanks at either end, a section name holding "]", a key holding "=" or starting
+  // with ";" or "[".
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
   void WriteBool(std::string_view section, std::string_view key, bool value);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,43 @@ TEST_F(IniFileTest, ValuesThatCannotReadBackAreRefused) {
     EXPECT_THROW(ini.WriteString("s", "k", value), IniWriteError);
   }
   EXPECT_EQ(Bytes(), "[s]\nk=old\n");
+}
+
+// A name that a later read or write would not find again is a mistake of the program: refused before the
+// file is touched, so no second copy of its line is ever appended.
+TEST_F(IniFileTest, NamesThatCouldNotBeFoundAgainAreRefused) {
+  struct Case {
+    std::string section;
+    std::string key;
+  };
+  const Case cases[] = {
+      {"", "k"},
+      {"s", ""},
+      {"a]b", "k"},
+      {" s", "k"},
+      {"s", "k "},
+      {"s", "a=b"},
+      {"s", ";k"},
+      {"s", "[k"},
+      {"a\nb", "k"},
+      {"s", "a\rb"},
+      {"\xD0\xF3\xF1", "k"},  // Windows-1251 bytes: the line would read as other text
+      {"s", "\xD0\xF3\xF1"},
+      {"s", "\x80"},
+      {"s", "\xC0\xAF"},      // an overlong form
+      {"s", "\xED\xA0\x80"},  // a surrogate
+      {"\xF8\x80\x80\x80\x80", "k"},
+  };
+  const std::string original = "[s]\nk=old\n";
+  IniFile ini = Ini(original);
+  for (const Case& c : cases) {
+    EXPECT_THROW(ini.WriteString(c.section, c.key, "v"), std::invalid_argument)
+        << "[" << c.section << "] " << c.key;
+  }
+  EXPECT_EQ(Bytes(), original);
+  ini.WriteString("Секция", "ключ", "v");
+  EXPECT_EQ(ini.ReadString("Секция", "ключ", ""), "v") << "UTF-8 names are fine";
+  EXPECT_EQ(ini.ReadString("секция", "ключ", "none"), "none") << "only ASCII letters fold";
 }
 
 TEST_F(IniFileTest, Windows1251FileReadsAsUtf8AndTurnsUtf8WhenWritten) {
