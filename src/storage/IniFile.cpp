@@ -219,19 +219,31 @@ std::string LineEndingOf(std::string_view text) {
   return newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
 }
 
-std::string JoinLines(const std::vector<Line>& lines) {
-  std::string text;
-  for (const Line& line : lines)
-    text += line.Content + line.Ending;
+// A file's text as lines of UTF-8, with what a write keeps of its form.
+struct Text {
+  std::string Start;  // a byte-order mark, kept by writes
+  std::vector<Line> Lines;
+  std::string LineEnd;  // the line end new lines get: the file's first, CR LF in a file without one
+};
+
+Text DecodeText(std::string_view bytes) {
+  Text text;
+  text.Start = bytes.starts_with(kByteOrderMark) ? std::string(kByteOrderMark) : std::string();
+  text.Lines = DecodeLines(bytes);
+  text.LineEnd = LineEndingOf(bytes);
   return text;
 }
 
-// The file `bytes` with key `key` of `section` set to `stored`, all in UTF-8 (a byte-order mark kept).
-std::string SetKey(std::string_view bytes, std::string_view section, std::string_view key,
-                   const std::string& stored) {
-  const std::string eol = LineEndingOf(bytes);
-  std::vector<Line> lines = DecodeLines(bytes);
-  const std::string start = bytes.starts_with(kByteOrderMark) ? std::string(kByteOrderMark) : std::string();
+std::string EncodeText(const Text& text) {
+  std::string bytes = text.Start;
+  for (const Line& line : text.Lines)
+    bytes += line.Content + line.Ending;
+  return bytes;
+}
+
+// Sets key `key` of `section` to the value as it stands in the file, `stored`.
+void SetKey(Text& text, std::string_view section, std::string_view key, const std::string& stored) {
+  std::vector<Line>& lines = text.Lines;
   const Location where = Locate(lines, section, key);
   if (where.KeyLine >= 0) {
     std::string& content = lines[where.KeyLine].Content;
@@ -239,19 +251,18 @@ std::string SetKey(std::string_view bytes, std::string_view section, std::string
     while (valueStart < content.size() && IsBlank(content[valueStart]))
       ++valueStart;
     content = content.substr(0, valueStart) + stored;
-    return start + JoinLines(lines);
+    return;
   }
   const std::string keyLine = std::string(key) + "=" + stored;
   if (where.SectionLine >= 0) {
     Line& before = lines[where.LastKeyLine];
-    if (before.Ending.empty()) before.Ending = eol;
-    lines.insert(lines.begin() + where.LastKeyLine + 1, Line{keyLine, eol});
-    return start + JoinLines(lines);
+    if (before.Ending.empty()) before.Ending = text.LineEnd;
+    lines.insert(lines.begin() + where.LastKeyLine + 1, Line{keyLine, text.LineEnd});
+    return;
   }
-  if (!lines.empty() && lines.back().Ending.empty()) lines.back().Ending = eol;
-  lines.push_back(Line{"[" + std::string(section) + "]", eol});
-  lines.push_back(Line{keyLine, eol});
-  return start + JoinLines(lines);
+  if (!lines.empty() && lines.back().Ending.empty()) lines.back().Ending = text.LineEnd;
+  lines.push_back(Line{"[" + std::string(section) + "]", text.LineEnd});
+  lines.push_back(Line{keyLine, text.LineEnd});
 }
 
 std::string PathText(const std::filesystem::path& path) {
@@ -283,23 +294,56 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  CheckNames(section, key);
-  const std::string failure = "Unable to write to " + PathText(path_);
-  // Such values could not be read back as written: a line break ends the line, and bytes without the
-  // structure of UTF-8 would make their line read as Windows-1251.
-  if (HasLineBreak(value) || !HasUtf8Structure(value)) throw IniWriteError(failure);
-  // Lines in Windows-1251 are written back in UTF-8, so that the file turns UTF-8 as a whole.
-  UpdateFile(
-      path_, [&](const std::string& old) { return SetKey(old, section, key, EncodeValue(value)); }, failure);
+std::string IniFile::Failure() const {
+  return "Unable to write to " + PathText(path_);
 }
 
-void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+void IniFile::Check(std::string_view section, std::string_view key, std::string_view value) const {
+  CheckNames(section, key);
+  // Such values could not be read back as written: a line break ends the line, and bytes without the
+  // structure of UTF-8 would make their line read as Windows-1251.
+  if (HasLineBreak(value) || !HasUtf8Structure(value)) throw IniWriteError(Failure());
+}
+
+void IniFile::Apply(const std::vector<PendingWrite>& writes) {
+  // Lines in Windows-1251 are written back in UTF-8, so that the file turns UTF-8 as a whole.
+  const auto change = [&](const std::string& old) {
+    Text text = DecodeText(old);
+    for (const PendingWrite& write : writes)
+      SetKey(text, write.Section, write.Key, EncodeValue(write.Value));
+    return EncodeText(text);
+  };
+  UpdateFile(path_, change, Failure());
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  Check(section, key, value);
+  Apply({PendingWrite{std::string(section), std::string(key), std::string(value)}});
+}
+
+void IniWriter::WriteInteger(std::string_view section, std::string_view key, int value) {
   WriteString(section, key, std::to_string(value));
 }
 
-void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+void IniWriter::WriteBool(std::string_view section, std::string_view key, bool value) {
   WriteString(section, key, value ? "1" : "0");
+}
+
+void IniFile::Batch::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  try {
+    file_.Check(section, key, value);
+  } catch (...) {
+    refused_ = true;
+    throw;
+  }
+  writes_.push_back(PendingWrite{std::string(section), std::string(key), std::string(value)});
+}
+
+void IniFile::Batch::Commit() {
+  const std::vector<PendingWrite> writes = std::move(writes_);
+  writes_.clear();
+  if (refused_) throw IniWriteError(file_.Failure());
+  if (!writes.empty()) file_.Apply(writes);
 }
 
 }  // namespace sudoku
