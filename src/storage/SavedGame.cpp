@@ -94,7 +94,7 @@ std::optional<SavedGame> ParseTexts(const StoredTexts& texts) {
 
 }  // namespace
 
-void StoreSavedGame(IniFile& store, const SavedGame& game) {
+void StoreSavedGame(IniWriter& store, const SavedGame& game) {
   std::string solution;
   std::string solved;
   for (std::size_t k = 0; k < 81; ++k) {

@@ -88,6 +88,21 @@ TEST_F(SavedGameTest, StoresTheWorkedExampleInKeyOrder) {
   }
 }
 
+TEST_F(SavedGameTest, StoredThroughABatchTheGameReachesTheFileOnlyWhole) {
+  StoreSavedGame(store_, ExampleGame());
+  const std::string single = folder_.Read("settings.ini");
+  folder_.Write("settings.ini", "[global]\r\ndifficult=3\r\n");
+
+  IniFile::Batch batch(store_);
+  StoreSavedGame(batch, ExampleGame());
+  EXPECT_EQ(folder_.Read("settings.ini"), "[global]\r\ndifficult=3\r\n");
+  batch.Commit();
+  EXPECT_EQ(folder_.Read("settings.ini"), "[global]\r\ndifficult=3\r\n" + single);
+  const auto read = ReadSavedGame(store_);
+  ASSERT_TRUE(read.has_value());
+  ExpectSameGame(*read, ExampleGame());
+}
+
 TEST_F(SavedGameTest, RandomGamesRoundTrip) {
   std::mt19937 random(20261216);
   for (int round = 0; round < 50; ++round) {
