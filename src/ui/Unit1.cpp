@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "AppFonts.h"
+#include "LanguageMenuU.h"
 #include "SkinManager.h"
 #include "game/GridLayout.h"
 #include "storage/SettingsKeys.h"
@@ -62,10 +63,11 @@ void TForm1::FormCreate() {
   PlaceWindow();
   ReadGeometrySettings();
   PlaceTopRow();
-  // The language menu is built here from the language files.
   WireHandlers();
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
+  languages_ = new LanguageMenu(*LanguagesMI, [this] { ApplyTexts(); });
+  languages_->BuildLanguageMenu();
   qApp->installEventFilter(this);
 }
 

@@ -27,6 +27,8 @@ class TSetValueF;
 class TAboutF;
 class TRecordsListF;
 class SkinManager;
+class LanguageMenu;
+struct RememberedWindows;
 
 class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   Q_OBJECT
@@ -61,6 +63,8 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   QAction* SettingsMI;
   QAction* RecordsMI;
   QMenu* LanguagesMI;
+  // The items of LanguagesMI and their handlers.
+  LanguageMenu* Languages() const { return languages_; }
   QAction* AboutMI;
   // The program's one skin manager, off until the settings are loaded.
   SkinManager* Skins;
@@ -78,6 +82,9 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
 
   // Handlers.
   void FormShow();
+  void FormClose();
+  // The saved game of the settings file on the board, or a new game when there is none that passes.
+  void RestoreGame();
   void PanelResize() override;
   void DifficultTBChange();
   void TreningChbClick();
@@ -99,6 +106,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // IGameView
@@ -120,6 +128,10 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   bool IsKeyForThisWindow(QObject* watched) const;
   // Runs a handler's rules; an error ends it in the error box and the program goes on.
   void Guarded(const std::function<void()>& handler);
+  void ShowError(const std::string& message);
+  void StoreDifficultyAndMode(IniWriter& store) const;
+  void RememberLanguage(IniWriter& store) const;
+  RememberedWindows Remembered();
 
   IniFile& store_;
   Game game_;
@@ -131,7 +143,9 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   std::vector<TMyButton*> cells_;
   Anchors anchors_;
   OuterSizer* outerSize_;
+  LanguageMenu* languages_ = nullptr;
   bool shown_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace sudoku

@@ -59,23 +59,6 @@ void TForm1::SetPlayerDialogs(IPlayerDialogs* dialogs) {
   game_.SetDialogs(dialogs);
 }
 
-void TForm1::FormShow() {
-  Guarded([this] {
-    ApplyLanguage("rus_int");
-    ApplyTexts();
-    // Each of these runs its change handler when it changes the control, as a player's change would.
-    DifficultTB->setValue(Read(store_, kDifficult));
-    TreningChb->setChecked(Read(store_, kTrening));
-    LoadSettings();
-    if (settings_) settings_->FontCOlorCSChange();
-    // The other windows' remembered geometry is applied here.
-    // A saved game, when the settings keep one, is restored here instead of starting a new game.
-    game_.StartNewGame();
-    // The remembered language is applied here.
-    PanelResize();
-  });
-}
-
 void TForm1::ApplyTexts() {
   const InterfaceStrings& t = Texts();
   TreningChb->setText(CaptionText(t.StrTraining));
@@ -159,12 +142,16 @@ void TForm1::Guarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    if (dialogs_)
-      dialogs_->ShowError(error.what());
-    else
-      ShowErrorBox(this, QString::fromUtf8(error.what()));
+    ShowError(error.what());
   }
   ShowLabels();
+}
+
+void TForm1::ShowError(const std::string& message) {
+  if (dialogs_)
+    dialogs_->ShowError(message);
+  else
+    ShowErrorBox(this, QString::fromUtf8(message));
 }
 
 bool TForm1::IsKeyForThisWindow(QObject* watched) const {
@@ -202,14 +189,6 @@ void TForm1::changeEvent(QEvent* event) {
     if (!isMinimized() && wasMinimized) ApplicationRestore();
   }
   QMainWindow::changeEvent(event);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  if (!event->spontaneous() && !shown_) {
-    shown_ = true;
-    FormShow();
-  }
-  QMainWindow::showEvent(event);
 }
 
 }  // namespace sudoku
