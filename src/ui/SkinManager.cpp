@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCollator>
 #include <QDir>
-#include <QStyle>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
@@ -48,8 +47,12 @@ QPalette SkinPalette(const SkinColours& skin) {
 }  // namespace
 
 SkinManager::SkinManager(QString skinDirectory, QObject* parent)
-    : QObject(parent), skinDirectory_(std::move(skinDirectory)), colours_(PlainSkinColours()) {
+    : QObject(parent),
+      skinDirectory_(std::move(skinDirectory)),
+      plainPalette_(QApplication::palette()),
+      colours_(PlainSkinColours()) {
   setObjectName(QStringLiteral("sSkinManager1"));
+  UpdateCellLook(plainPalette_);
 }
 
 QString SkinManager::DefaultSkinDirectory() {
@@ -106,25 +109,28 @@ void SkinManager::RefreshAll() {
   Apply();
 }
 
+// The panel, the cells' font colour and the chooser's buttons change alone: no window needs a new palette.
 void SkinManager::SetPanel(QWidget* panel) {
   panel_ = panel;
   panel->setAutoFillBackground(true);
-  Apply();
+  ApplyPanel(WindowPalette());
 }
 
 void SkinManager::SetPanelColour(const QColor& colour) {
   panelColour_ = colour;
-  Apply();
+  ApplyPanel(WindowPalette());
 }
 
 void SkinManager::SetPanelCustomColour(bool on) {
   panelCustom_ = on;
-  Apply();
+  ApplyPanel(WindowPalette());
 }
 
 void SkinManager::SetFontColour(const QColor& colour) {
   fontColour_ = colour;
-  Apply();
+  ApplyFontColour();
+  cellLook_.FontColour = fontColour_;
+  emit LookChanged();
 }
 
 void SkinManager::AddFontColourWidget(QWidget* widget) {
@@ -133,7 +139,8 @@ void SkinManager::AddFontColourWidget(QWidget* widget) {
 
 void SkinManager::AddWindow(QWidget* window) {
   windows_.emplace_back(window);
-  window->setPalette(WindowPalette());
+  // Until a skin is switched on the windows keep the application's own palette.
+  if (Skinned()) window->setPalette(WindowPalette());
 }
 
 void SkinManager::LoadSkin() {
@@ -148,7 +155,7 @@ void SkinManager::LoadSkin() {
 }
 
 QPalette SkinManager::WindowPalette() const {
-  return Skinned() ? SkinPalette(colours_) : QApplication::style()->standardPalette();
+  return Skinned() ? SkinPalette(colours_) : plainPalette_;
 }
 
 void SkinManager::Apply() {
@@ -161,15 +168,20 @@ void SkinManager::Apply() {
   }
   ApplyPanel(palette);
   ApplyFontColour();
-  cellLook_.Face = palette.color(QPalette::Button);
-  cellLook_.FaceText = ToQColor(colours_.FaceText);
-  cellLook_.Pressed = ToQColor(colours_.Pressed);
-  cellLook_.PressedText = ToQColor(colours_.PressedText);
-  cellLook_.Border = ToQColor(colours_.Border);
+  UpdateCellLook(palette);
+  emit LookChanged();
+}
+
+void SkinManager::UpdateCellLook(const QPalette& palette) {
+  const QColor face = palette.color(QPalette::Button);
+  cellLook_.Face = face;
+  cellLook_.FaceText = Skinned() ? ToQColor(colours_.FaceText) : palette.color(QPalette::ButtonText);
+  cellLook_.Pressed = Skinned() ? ToQColor(colours_.Pressed) : face.darker(112);
+  cellLook_.PressedText = Skinned() ? ToQColor(colours_.PressedText) : palette.color(QPalette::ButtonText);
+  cellLook_.Border = Skinned() ? ToQColor(colours_.Border) : face.darker(150);
   cellLook_.Highlight = palette.color(QPalette::Highlight);
   cellLook_.FontColour = fontColour_;
   cellLook_.SkinTextWins = Skinned();
-  emit LookChanged();
 }
 
 void SkinManager::ApplyPanel(const QPalette& windowPalette) {

@@ -4,7 +4,8 @@
 //
 // The look is carried by palettes, set on each registered window (which reaches its controls at once) and
 // on the application (for message boxes and dialogs made later), and by the cells, which paint themselves
-// from one shared CellLook. No style sheet is involved, so a change costs a few milliseconds.
+// from one shared CellLook. No style sheet is involved, so a change costs a few milliseconds. Without a
+// skin the windows keep the application's palette as it was at start.
 #pragma once
 
 #include <QColor>
@@ -79,8 +80,10 @@ class SkinManager : public QObject {
   QPalette WindowPalette() const;
   void ApplyPanel(const QPalette& windowPalette);
   void ApplyFontColour();
+  void UpdateCellLook(const QPalette& palette);
 
   QString skinDirectory_;
+  QPalette plainPalette_;  // the application's palette at start: the look without a skin
   bool active_ = false;
   QString skinName_ = QStringLiteral("Desert (internal)");
   int hueOffset_ = 0;

@@ -1,13 +1,7 @@
-// Starts the game: the application, the fonts, the windows in their order, then the event loop.
-#include "AboutU.h"
+// Starts the game: the application, the fonts, the settings store, the windows, then the event loop.
 #include "AppFonts.h"
-#include "QtPlayerDialogs.h"
-#include "RecordsListU.h"
-#include "SetValueU.h"
-#include "SettingsU.h"
-#include "Shell.h"
+#include "ProgramWindows.h"
 #include "SudokuApplication.h"
-#include "Unit1.h"
 #include "storage/SettingsIni.h"
 
 int main(int argc, char** argv) {
@@ -19,17 +13,7 @@ int main(int argc, char** argv) {
 
   // The one settings store of the run, over settings.ini in the directory current at start.
   IniFile store = OpenSettingsIni();
-  TForm1 form(store);
-  TSetValueF chooser(&form);
-  TSettingsF settings(*form.Skins, form, &form);
-  DesktopShell shell;
-  TAboutF about(shell, &form);
-  TRecordsListF records(store, &form);
-
-  QtPlayerDialogs dialogs(&form, chooser, records);
-  form.AttachWindows(&chooser, &about, &records);
-  form.AttachSettings(&settings);
-  form.SetPlayerDialogs(&dialogs);
-  form.show();
+  ProgramWindows windows(store);
+  windows.Form().show();
   return app.exec();
 }

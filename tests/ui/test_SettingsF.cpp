@@ -209,7 +209,7 @@ class SettingsFTest : public QObject {
     settings_->HueOffsetTb->setValue(180);
     QCOMPARE(PixelOf(form_->Panel, {2, 2}), ToQColor(AdjustSkinColour(wood.Panel, 180, 0)));
     settings_->UseSkinChb->setChecked(false);
-    QCOMPARE(PixelOf(form_->Panel, {2, 2}), QApplication::style()->standardPalette().color(QPalette::Button));
+    QCOMPARE(PixelOf(form_->Panel, {2, 2}), QApplication::palette().color(QPalette::Button));
   }
 
   void aTypedPartOfANameChangesNothingAndAWholeNameInAnyCasePicksIt() {
@@ -260,7 +260,7 @@ class SettingsFTest : public QObject {
     QCOMPARE(PixelOf(form_->Panel, {2, 2}), QColor(0, 0, 255));
     settings_->UseColorPanelChb->setChecked(false);
     QVERIFY(!settings_->ColorPanelCS->isEnabled());
-    QCOMPARE(PixelOf(form_->Panel, {2, 2}), QApplication::style()->standardPalette().color(QPalette::Button));
+    QCOMPARE(PixelOf(form_->Panel, {2, 2}), QApplication::palette().color(QPalette::Button));
     settings_->UseColorPanelChb->setChecked(true);
     QCOMPARE(PixelOf(form_->Panel, {2, 2}), QColor(0, 0, 255));
   }
