@@ -13,10 +13,10 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build"
 
-# halt_on_error: the first report ends the test. detect_leaks stays on (the default); the suppressions
-# name the few leaks of the uninstrumented system libraries that Qt loads (see the file).
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1"
+# The first report ends the test and fails it. Leak checking stays on (the default) for the windows' tests
+# as well: Qt and the system libraries it loads leave nothing behind on the offscreen platform, so no leak
+# needs to be suppressed.
+export ASAN_OPTIONS="halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$root/scripts/checks/lsan-suppressions.txt:print_suppressions=0"
 cd "$build"
 ctest --output-on-failure -j2 --timeout 600
