@@ -8,7 +8,6 @@ repository, and this script only has to run again when a seed is added or a layo
 """
 import hashlib
 import os
-import struct
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
 
@@ -25,6 +24,7 @@ def int_from_end(value, size):
 
 
 def tail(*numbers):
+    """Fixed-size numbers (value, size in bytes) in the order the target takes them from the end."""
     out = b""
     for value, size in numbers:
         out = int_from_end(value, size) + out
