@@ -8,6 +8,7 @@ repository, and this script only has to run again when a seed is added or a layo
 """
 import hashlib
 import os
+import re
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
 
@@ -86,6 +87,13 @@ LANGUAGE_ENGLISH = ("[main]\r\nlng_main_tren=train.\r\nlng_main_diff=Difficulty\
 LANGUAGE_1251 = b"[MAIN]\nLNG_MAIN_DIFF=\xd1\xeb\xee\xe6\xed\xee\xf1\xf2\xfc\nlng_menu_newgame=\"  \"\n"
 
 
+def every_language_key():
+    """The keys of a language file, in the order of the program's string table."""
+    table = os.path.join(os.path.dirname(ROOT), "..", "src", "texts", "LanguageTable.cpp")
+    with open(table, encoding="utf-8") as source:
+        return re.findall(r'"(lng_[a-z0-9_]+)"', source.read())
+
+
 def write(target, name, data):
     folder = os.path.join(ROOT, target)
     os.makedirs(folder, exist_ok=True)
@@ -103,6 +111,8 @@ def main():
     write("settings_store", "missing-file", fdp_string("v") + fdp_string("s") + fdp_string("k") + tail((1, 4), (2, 1)))
     # language_file: value of the key put first, file; from the end the choice byte.
     write("language_file", "english", fdp_string("Train") + LANGUAGE_ENGLISH + tail((1 | 2, 1)))
+    whole = "[main]\r\n" + "".join("%s=Text %d\r\n" % (key, i) for i, key in enumerate(every_language_key()))
+    write("language_file", "every-key", fdp_string("") + whole.encode() + tail((0, 1)))
     write("language_file", "windows-1251", fdp_string("") + LANGUAGE_1251 + tail((4 << 2, 1)))
     # saved_game: the kind byte last; kind 0 the file, kind 1 a game's fields, kind 2 nine values.
     write("saved_game", "file", plain + tail((0, 1)))
