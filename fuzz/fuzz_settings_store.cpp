@@ -120,9 +120,6 @@ void CheckWrite(IniFile& store, const Write& write, const std::vector<KeyName>& 
             "a storable value under plain names is written");
     return;
   }
-  // Names outside UTF-8 are not refused yet, and their line then reads as Windows-1251 and is never
-  // found again; until the store refuses them, their read-back is not checked here.
-  if (!HasUtf8Structure(write.Name.Section + write.Name.Key)) return;
   const std::string after = store.ReadString(write.Name.Section, write.Name.Key, kAbsent);
   Require(after == ReadBackOf(write), "a written value reads back exactly");
   for (std::size_t i = 0; i < names.size(); ++i) {

@@ -134,6 +134,11 @@ def main():
                               ("signed", "+00042", (10, 2)), ("binary", "0000", (2, 16))]:
         write("number_routines", name, text.encode() + tail((bases[0], 1), (bases[1], 1), (-3725, 4),
                                                              (ord(":"), 1), (2, 2)))
+    # skin_file: a hue byte and a brightness byte at the front, then the file.
+    meadow = open(os.path.join(os.path.dirname(ROOT), "..", "Skins", "Meadow.skin"), "rb").read()
+    write("skin_file", "meadow", b"\x00\x00" + meadow)
+    write("skin_file", "partial", b"\x5a\x64[skin]\r\nFace = #102030\nwindow=blue\npanel=#12345\n")
+    write("skin_file", "utf16", b"\x10\x20\xff\xfe" + "[skin]\r\nface=#ABCDEF\r\n".encode("utf-16-le"))
 
 
 if __name__ == "__main__":
