@@ -1,15 +1,17 @@
 // An INI file with Windows profile semantics: case-blind lookups, no cache, one key rewritten per write.
 //
 // Reading: each line is read as UTF-8 when it has the byte structure of UTF-8 and as Windows-1251
-// otherwise, so a line added by an editor in another encoding leaves the other lines alone; a byte-order
-// mark, LF or CRLF line ends are accepted. Blanks around section names, keys and values are ignored, one
+// otherwise, so a line added by an editor in another encoding leaves the other lines alone; a UTF-8
+// byte-order mark, UTF-16 files with their byte-order mark, and LF, CR LF or lone CR line ends in any mix
+// are accepted (util/TextFile.h). Blanks around section names, keys and values are ignored, one
 // pair of matching outer quotes (" or ') around a value is removed, lines starting with ";" are comments,
 // and the first of duplicate sections or keys is the one found.
 // Writing: only the line of the written key changes (a new key goes after the last key of its section,
 // a new section at the end of the file); every other byte stays, except that lines in Windows-1251 are
-// written back in UTF-8 with the same text, so the file becomes UTF-8 as a whole. A value whose first or
-// last byte is a blank, a control character or a quote is stored wrapped in double quotes, so that it
-// reads back as written. Values that cannot be read back as written are refused with IniWriteError,
+// written back in UTF-8 with the same text, so the file becomes UTF-8 as a whole; a UTF-16 file too is
+// rewritten as UTF-8 (without a byte-order mark), every line keeping its text and its line end. A value whose
+// first or last byte is a blank, a control character or a quote is stored wrapped in double quotes, so that
+// it reads back as written. Values that cannot be read back as written are refused with IniWriteError,
 // leaving the file as it was: a value holding CR or LF (it cannot stand on one line) and a value whose
 // bytes lack the structure of UTF-8 (its line would be read as Windows-1251).
 // The file is replaced by a temporary file renamed over it, under a lock that makes concurrent writers of
