@@ -12,17 +12,12 @@
 
 #include "storage/FileUpdate.h"
 #include "util/TextEncoding.h"
+#include "util/TextFile.h"
 
 namespace sudoku {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMaxValueBytes = 2047;
-
-struct Line {
-  std::string Content;  // without its line end
-  std::string Ending;   // "\r\n", "\n", or "" for a last line without one
-};
 
 // Where a section and a key stand in the file; -1 for "not there".
 struct Location {
@@ -89,27 +84,8 @@ std::string_view ValueOf(std::string_view content) {
   return value;
 }
 
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  while (!text.empty()) {
-    const std::size_t newline = text.find('\n');
-    Line line;
-    if (newline == std::string_view::npos) {
-      line.Content = std::string(text);
-      text = {};
-    } else {
-      const bool crlf = newline > 0 && text[newline - 1] == '\r';
-      line.Content = std::string(text.substr(0, crlf ? newline - 1 : newline));
-      line.Ending = crlf ? "\r\n" : "\n";
-      text.remove_prefix(newline + 1);
-    }
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
 // The first section named `section` and, inside it, the first key named `key`.
-Location Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+Location Locate(const std::vector<TextLine>& lines, std::string_view section, std::string_view key) {
   Location where;
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const std::string& content = lines[i].Content;
@@ -126,24 +102,11 @@ Location Locate(const std::vector<Line>& lines, std::string_view section, std::s
   return where;
 }
 
-// The lines of a file's bytes (byte-order mark removed), each as UTF-8. Every line is judged on its own:
-// one with the structure of UTF-8 stays as it is, any other is read as Windows-1251. So a line a
-// Windows-1251 editor added cannot turn the program's own UTF-8 texts into nonsense, nor can a scrambled
-// records value, which keeps that structure, be decoded as Windows-1251.
-std::vector<Line> DecodeLines(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  std::vector<Line> lines = SplitLines(bytes);
-  for (Line& line : lines) {
-    if (!HasUtf8Structure(line.Content)) line.Content = Windows1251ToUtf8(line.Content);
-  }
-  return lines;
-}
-
 // The file's lines as UTF-8, or nothing when the file is missing.
-std::optional<std::vector<Line>> ReadLines(const std::filesystem::path& path) {
+std::optional<std::vector<TextLine>> ReadLines(const std::filesystem::path& path) {
   const auto bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
-  return DecodeLines(*bytes);
+  return DecodeTextFile(*bytes).Lines;
 }
 
 std::optional<int> ParseHex(std::string_view digits) {
@@ -213,37 +176,9 @@ void CheckNames(std::string_view section, std::string_view key) {
   }
 }
 
-std::string LineEndingOf(std::string_view text) {
-  const std::size_t newline = text.find('\n');
-  if (newline == std::string_view::npos) return "\r\n";
-  return newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
-}
-
-// A file's text as lines of UTF-8, with what a write keeps of its form.
-struct Text {
-  std::string Start;  // a byte-order mark, kept by writes
-  std::vector<Line> Lines;
-  std::string LineEnd;  // the line end new lines get: the file's first, CR LF in a file without one
-};
-
-Text DecodeText(std::string_view bytes) {
-  Text text;
-  text.Start = bytes.starts_with(kByteOrderMark) ? std::string(kByteOrderMark) : std::string();
-  text.Lines = DecodeLines(bytes);
-  text.LineEnd = LineEndingOf(bytes);
-  return text;
-}
-
-std::string EncodeText(const Text& text) {
-  std::string bytes = text.Start;
-  for (const Line& line : text.Lines)
-    bytes += line.Content + line.Ending;
-  return bytes;
-}
-
 // Sets key `key` of `section` to the value as it stands in the file, `stored`.
-void SetKey(Text& text, std::string_view section, std::string_view key, const std::string& stored) {
-  std::vector<Line>& lines = text.Lines;
+void SetKey(TextFile& text, std::string_view section, std::string_view key, const std::string& stored) {
+  std::vector<TextLine>& lines = text.Lines;
   const Location where = Locate(lines, section, key);
   if (where.KeyLine >= 0) {
     std::string& content = lines[where.KeyLine].Content;
@@ -255,14 +190,14 @@ void SetKey(Text& text, std::string_view section, std::string_view key, const st
   }
   const std::string keyLine = std::string(key) + "=" + stored;
   if (where.SectionLine >= 0) {
-    Line& before = lines[where.LastKeyLine];
+    TextLine& before = lines[where.LastKeyLine];
     if (before.Ending.empty()) before.Ending = text.LineEnd;
-    lines.insert(lines.begin() + where.LastKeyLine + 1, Line{keyLine, text.LineEnd});
+    lines.insert(lines.begin() + where.LastKeyLine + 1, TextLine{keyLine, text.LineEnd});
     return;
   }
   if (!lines.empty() && lines.back().Ending.empty()) lines.back().Ending = text.LineEnd;
-  lines.push_back(Line{"[" + std::string(section) + "]", text.LineEnd});
-  lines.push_back(Line{keyLine, text.LineEnd});
+  lines.push_back(TextLine{"[" + std::string(section) + "]", text.LineEnd});
+  lines.push_back(TextLine{keyLine, text.LineEnd});
 }
 
 std::string PathText(const std::filesystem::path& path) {
@@ -308,10 +243,10 @@ void IniFile::Check(std::string_view section, std::string_view key, std::string_
 void IniFile::Apply(const std::vector<PendingWrite>& writes) {
   // Lines in Windows-1251 are written back in UTF-8, so that the file turns UTF-8 as a whole.
   const auto change = [&](const std::string& old) {
-    Text text = DecodeText(old);
+    TextFile text = DecodeTextFile(old);
     for (const PendingWrite& write : writes)
       SetKey(text, write.Section, write.Key, EncodeValue(write.Value));
-    return EncodeText(text);
+    return EncodeTextFile(text);
   };
   UpdateFile(path_, change, Failure());
 }

@@ -1,17 +1,20 @@
-// An INI file with Windows profile semantics: case-blind lookups, no cache, one key rewritten per write.
+// An INI file with Windows profile semantics: case-blind lookups, no cache, each write (or batch of
+// writes) a locked read-modify-write of the whole file that changes the written keys' lines only.
 //
-// Reading: each line is read as UTF-8 when it has the byte structure of UTF-8 and as Windows-1251
-// otherwise, so a line added by an editor in another encoding leaves the other lines alone; a byte-order
-// mark, LF or CRLF line ends are accepted. Blanks around section names, keys and values are ignored, one
-// pair of matching outer quotes (" or ') around a value is removed, lines starting with ";" are comments,
-// and the first of duplicate sections or keys is the one found.
-// Writing: only the line of the written key changes (a new key goes after the last key of its section,
-// a new section at the end of the file); every other byte stays, except that lines in Windows-1251 are
-// written back in UTF-8 with the same text, so the file becomes UTF-8 as a whole. A value whose first or
-// last byte is a blank, a control character or a quote is stored wrapped in double quotes, so that it
-// reads back as written. Values that cannot be read back as written are refused with IniWriteError,
-// leaving the file as it was: a value holding CR or LF (it cannot stand on one line) and a value whose
-// bytes lack the structure of UTF-8 (its line would be read as Windows-1251).
+// Reading (util/TextFile.h): UTF-8 with or without a byte-order mark, each line read as Windows-1251 when
+// it lacks the byte structure of UTF-8, so a line added by an editor in another encoding leaves the other
+// lines alone; UTF-16 files with their byte-order mark; LF, CR LF and lone CR line ends in any mix.
+// Blanks around section names, keys and values are ignored, one pair of matching outer quotes (" or ')
+// around a value is removed, lines starting with ";" are comments, and the first of duplicate sections or
+// keys is the one found.
+// Writing: only the line of a written key changes (a new key goes after the last key of its section, a
+// new section at the end of the file); every other line keeps its text and its line end. The file is
+// written in UTF-8 as a whole: lines read as Windows-1251 and files read as UTF-16 are written back in
+// UTF-8 with the same text (a UTF-16 file without a byte-order mark). A value whose first or last byte is
+// a blank, a control character or a quote is stored wrapped in double quotes, so that it reads back as
+// written. Values that cannot be read back as written are refused with IniWriteError, leaving the file
+// as it was: a value holding CR or LF (it cannot stand on one line) and a value whose bytes lack the
+// structure of UTF-8 (its line would be read as Windows-1251).
 // The file is replaced by a temporary file renamed over it, under a lock that makes concurrent writers of
 // the file, in this process or another, wait for each other (storage/FileUpdate.h). A link is followed and
 // its target replaced, so it stays a link; the new file gets the old one's permissions; a file its owner

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "storage/IniFile.h"
 
@@ -25,9 +26,29 @@ struct SavedGame {
 // flag, difficulty - 1 and the seconds as one hexadecimal number, save0 the MD5 of all of it.
 // The solution digits are 1..9 and the difficulty 1..10.
 void StoreSavedGame(IniWriter& store, const SavedGame& game);
-// The stored game, or nothing when the section is missing, damaged or tampered with (its digest does not
-// match), or malformed although its digest matches (texts of the wrong length, a solution digit 0, more
-// seconds than an int holds). Hexadecimal letters in either case and leading zeros are accepted.
+// Why a stored game was turned away; the player sees a new game whatever it is, a log line tells them apart.
+enum class SavedGameRefusal {
+  None,     // the game was read
+  Missing,  // no digest (save0): no game was ever stored, or the section is gone
+  Digest,   // the digest does not match the other keys: a damaged, incomplete or edited section
+  Length,   // with a matching digest, a text of the wrong length (only an edit by hand gets here)
+  Digit,    // with a matching digest, a character out of place: a solution digit 0, a letter in the tail
+  Range,    // with a matching digest, more seconds than an int holds
+};
+
+// "none", "missing", "digest", "length", "digit", "range".
+std::string_view SavedGameRefusalName(SavedGameRefusal refusal);
+
+struct SavedGameReading {
+  std::optional<SavedGame> Game;  // present exactly when Refusal is None
+  SavedGameRefusal Refusal = SavedGameRefusal::None;
+};
+
+// The stored game, or why there is none: the section is missing, damaged or tampered with (its digest
+// does not match), or malformed although its digest matches. Hexadecimal letters in either case and
+// leading zeros are accepted.
+SavedGameReading ExamineSavedGame(const IniFile& store);
+// The stored game of ExamineSavedGame, or nothing when it was turned away.
 std::optional<SavedGame> ReadSavedGame(const IniFile& store);
 
 }  // namespace sudoku

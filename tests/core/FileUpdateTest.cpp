@@ -50,12 +50,15 @@ TEST(FileUpdate, AWriteRemovesLeftoversOfCrashedWritersAndNothingElse) {
     folder.Write(other, "keep");
   // A folder, and a link to a file elsewhere, that carry the pattern are not a writer's leftovers.
   fs::create_directory(folder / "settings.ini.5-5-5.tmp");
+  std::set<std::string> expected = others;
+  expected.insert({"settings.ini", "settings.ini.lock", "settings.ini.5-5-5.tmp"});
+#ifndef _WIN32
   fs::create_symlink("notes.txt", folder / "settings.ini.6-6-6.tmp");
+  expected.insert("settings.ini.6-6-6.tmp");
+#endif
 
   IniFile(folder / "settings.ini").WriteString("s", "k", "new");
 
-  std::set<std::string> expected = others;
-  expected.insert({"settings.ini", "settings.ini.lock", "settings.ini.5-5-5.tmp", "settings.ini.6-6-6.tmp"});
   EXPECT_EQ(folder.Names(), expected);
   for (const std::string& other : others)
     EXPECT_EQ(folder.Read(other), "keep") << other;

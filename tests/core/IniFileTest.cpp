@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "Utf16Text.h"
 #include "storage/FileSync.h"
 #include "storage/FileUpdate.h"
 #include "storage/IniFile.h"
@@ -137,6 +138,45 @@ TEST_F(IniFileTest, HandEditedFilesReadAsAProfileReaderReadsThem) {
   EXPECT_EQ(ini.ReadString("global", "late", "none"), "none") << "the first of duplicate sections is used";
   EXPECT_EQ(ini.ReadString("other", "x", ""), "LF line");
   EXPECT_EQ(ini.ReadString("other", "last", ""), "no line end");
+}
+
+// Old Mac-style editors end lines with a lone CR; Windows splits lines there too.
+TEST_F(IniFileTest, CrOnlyAndMixedLineEndsReadAndWriteLikeAnyOther) {
+  IniFile ini = Ini("[s]\rk=v\rn=5\r");
+  EXPECT_EQ(ini.ReadString("s", "k", ""), "v");
+  EXPECT_EQ(ini.ReadInteger("s", "n", 0), 5);
+  ini.WriteInteger("s", "n", 6);
+  ini.WriteString("s", "m", "new");
+  ini.WriteString("t", "x", "1");
+  EXPECT_EQ(Bytes(), "[s]\rk=v\rn=6\rm=new\r[t]\rx=1\r");
+
+  IniFile mixed = Ini("[a]\r\nx=1\ry=2\nz=3\r\n[b]\rw=4");
+  for (const char* key : {"x", "y", "z"})
+    EXPECT_NE(mixed.ReadString("a", key, ""), "") << key;
+  EXPECT_EQ(mixed.ReadInteger("b", "w", 0), 4);
+  mixed.WriteInteger("a", "y", 20);
+  mixed.WriteInteger("b", "v", 5);
+  EXPECT_EQ(Bytes(), "[a]\r\nx=1\ry=20\nz=3\r\n[b]\rw=4\r\nv=5\r\n");
+}
+
+// What Windows Notepad saves as "Unicode": every key is found, and a write keeps every key, rewriting the
+// file as UTF-8 with each line's own line end.
+TEST_F(IniFileTest, Utf16FilesReadAndTurnUtf8WhenWritten) {
+  const std::string text =
+      "[settings]\r\nsavelangname=Русский (Russian)\r\nsavegame=1\r\n"
+      "[rec]\r\n1=Иван 😀\n";
+  for (bool bigEndian : {false, true}) {
+    IniFile ini = Ini(sudoku::testing::Utf16Bytes(text, bigEndian));
+    EXPECT_EQ(ini.ReadString("settings", "savelangname", ""), "Русский (Russian)") << bigEndian;
+    EXPECT_TRUE(ini.ReadBool("settings", "savegame", false)) << bigEndian;
+    EXPECT_EQ(ini.ReadString("rec", "1", ""), "Иван 😀") << bigEndian;
+
+    ini.WriteInteger("settings", "difficult", 3);
+    EXPECT_EQ(Bytes(),
+              "[settings]\r\nsavelangname=Русский (Russian)\r\nsavegame=1\r\ndifficult=3\r\n"
+              "[rec]\r\n1=Иван 😀\n")
+        << bigEndian;
+  }
 }
 
 TEST_F(IniFileTest, LongValuesAreCutTo2047BytesWithoutSplittingACharacter) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "Utf16Text.h"
 #include "texts/Languages.h"
 
 namespace sudoku {
@@ -192,6 +193,18 @@ TEST_F(LanguageFileTest, ReadsWindows1251AndUtf8Files) {
     ApplyLanguage(name);
     ExpectOnlyChanged(
         Texts(), RussianTexts(),
+        {{&InterfaceStrings::StrNewGame, "Нова гра"}, {&InterfaceStrings::StrCaptionWrong, "Помилка"}});
+  }
+}
+
+TEST_F(LanguageFileTest, ReadsUtf16FilesAndCrOnlyLineEnds) {
+  const std::string text = "[main]\r\nlng_menu_newgame=Нова гра\r\nlng_dlg_caption_wrong=Помилка\r\n";
+  Write("Lang/Utf16le.lng", testing::Utf16Bytes(text, false));
+  Write("Lang/Utf16be.lng", testing::Utf16Bytes(text, true));
+  Write("Lang/Mac.lng", "[main]\rlng_menu_newgame=Нова гра\rlng_dlg_caption_wrong=Помилка\r");
+  for (std::string_view name : {"Utf16le", "Utf16be", "Mac"}) {
+    ExpectOnlyChanged(
+        LoadLanguage(name, folder_ / "Lang"), RussianTexts(),
         {{&InterfaceStrings::StrNewGame, "Нова гра"}, {&InterfaceStrings::StrCaptionWrong, "Помилка"}});
   }
 }

@@ -31,6 +31,8 @@ namespace {
 using sudoku::testing::TempFolder;
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
+
 // Whatever a writer leaves beside settings.ini for a while: "settings.ini.*.tmp".
 std::set<std::string> TemporaryFiles(const TempFolder& folder) {
   std::set<std::string> found;
@@ -39,8 +41,6 @@ std::set<std::string> TemporaryFiles(const TempFolder& folder) {
   }
   return found;
 }
-
-#ifndef _WIN32
 
 // One run of tests/tools/settings_writer; killed when the test leaves it running.
 class WriterProcess {
