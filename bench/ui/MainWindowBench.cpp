@@ -8,13 +8,15 @@
 #include <QTemporaryDir>
 
 #include "Unit1.h"
+#include "storage/SettingsIni.h"
 
 namespace sudoku {
 namespace {
 
 // F5 as the player presses it: through the window's key handling to a new board laid out in its cells.
 void NewGameFromF5(benchmark::State& state) {
-  TForm1 form;
+  IniFile store = OpenSettingsIni();
+  TForm1 form{store};
   form.show();
   QCoreApplication::processEvents();
   QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
@@ -32,7 +34,8 @@ BENCHMARK(NewGameFromF5)->Unit(benchmark::kMicrosecond);
 
 // The board laid out again at full-HD size; the size alternates by a pixel so that every cell really moves.
 void PanelResizeFullHd(benchmark::State& state) {
-  TForm1 form;
+  IniFile store = OpenSettingsIni();
+  TForm1 form{store};
   form.show();
   form.resize(1920, 1080);
   QCoreApplication::processEvents();

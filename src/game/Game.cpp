@@ -1,10 +1,10 @@
-// The rules of one game: starting it, the cells, the press on a cell and its verdict, the clock.
+// The rules of one game: starting it, the cells, the clock.
 #include "game/Game.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "texts/Languages.h"
+#include "engine/UniquePuzzle.h"
 #include "util/Errors.h"
 #include "util/functions.h"
 
@@ -23,12 +23,11 @@ std::string MarksText(DigitSet marks) {
   return text;
 }
 
-Game::Game(IGameView& view, StoreAccess store) : view_(view), store_(std::move(store)) {
+Game::Game(IGameView& view, IniFile& store) : view_(view), store_(store) {
   PlaceCells();
 }
 
-Game::Game(IGameView& view, StoreAccess store, std::uint32_t seed)
-    : Elements(seed), view_(view), store_(std::move(store)) {
+Game::Game(IGameView& view, IniFile& store, std::uint32_t seed) : Elements(seed), view_(view), store_(store) {
   PlaceCells();
 }
 
@@ -45,8 +44,7 @@ void Game::NewGame(int hiddenCount) {
   MistakeCount = 0;
   timeText_ = "0:00:00";
   if (view_.PanelCellCount() != kCellCount) throw GameError("Error 003: Элементов <>81");
-  Elements.Generate();
-  Elements.MakeMask(hiddenCount);
+  MakePuzzle(hiddenCount);
   for (int k = 0; k < kCellCount; ++k)
     ClearCell(k);
   for (int r = 1; r <= 9; ++r) {
@@ -59,6 +57,16 @@ void Game::NewGame(int hiddenCount) {
   view_.PanelResize();
   ElapsedSeconds = 0;
   SwitchClock(true);
+}
+
+// A grid and a mask: the designed random mask, or one that keeps a single solution when the option is on.
+void Game::MakePuzzle(int hiddenCount) {
+  if (uniquePuzzles_) {
+    MakeUniquePuzzle(Elements, hiddenCount);
+    return;
+  }
+  Elements.Generate();
+  Elements.MakeMask(hiddenCount);
 }
 
 int Game::HiddenForDifficulty() {
@@ -122,56 +130,6 @@ bool Game::CheckWin() const {
     if (!cell.Solved) return false;
   }
   return true;
-}
-
-IPlayerDialogs& Game::Dialogs() const {
-  if (dialogs_ == nullptr) throw std::logic_error("the game has no dialogs to ask the player");
-  return *dialogs_;
-}
-
-PressOutcome Game::Button1MouseDown(int index, MouseButton button, const CellFrame& frame) {
-  CheckIndex(index);
-  GameCell& cell = Cells[index];
-  if (cell.Solved) return PressOutcome::Ignored;
-  cell.Pressed = true;
-  view_.ShowCell(index);
-
-  IPlayerDialogs& dialogs = Dialogs();
-  const OuterSize chooser = dialogs.ChooserSize();
-  ChooserRequest request;
-  request.Marks = cell.Marks;
-  request.Left = GetLeftPopup(frame, cell.Column, chooser.Width);
-  request.Top = GetTopPopup(frame, cell.Row, chooser.Height);
-  request.Page = button == MouseButton::Left ? ChooserPage::Digits : ChooserPage::Marks;
-  const ChooserAnswer answer = dialogs.ChooseValue(request);
-
-  if (answer.Value == 0) {
-    SetCellMarks(index, answer.Marks);
-    cell.Pressed = false;
-    view_.PanelResize();
-    return PressOutcome::MarksStored;
-  }
-  if (answer.Value == cell.Solution) {
-    OpenCell(index);
-    view_.PanelResize();
-    if (CheckWin()) {
-      ShowWin();
-      if (!dialogs.AskYesNo("", Texts().StrAskNewGame)) return PressOutcome::WonQuit;
-      StartNewGame();
-      return PressOutcome::WonNewGame;
-    }
-    view_.PanelResize();
-    return PressOutcome::Right;
-  }
-  if (training_) {
-    dialogs.Warn(Texts().StrCaptionWrong, Texts().StrWrong);
-    CountMistake();
-    view_.PanelResize();
-    return PressOutcome::WrongCounted;
-  }
-  if (!dialogs.AskYesNo(Texts().StrCaptionLoss, Texts().StrLostAskNewGame)) return PressOutcome::LostQuit;
-  StartNewGame();
-  return PressOutcome::LostNewGame;
 }
 
 void Game::Timer1Timer() {

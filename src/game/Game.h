@@ -4,13 +4,13 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/ElementsU.h"
 #include "game/BoardLayout.h"
 #include "game/PlayerDialogs.h"
 #include "storage/IniFile.h"
+#include "storage/SavedGame.h"
 #include "util/DigitSet.h"
 
 namespace sudoku {
@@ -36,7 +36,16 @@ struct ColRow {
   bool operator==(const ColRow&) const = default;
 };
 
-// What a press on a cell led to.
+// The rules' judgement of a digit entered in a cell, before anyone is told.
+enum class Verdict {
+  Ignored,       // a solved cell: nothing changed
+  Right,         // the cell is solved, the game goes on
+  Won,           // the cell is solved and so is every other: the game is won
+  WrongCounted,  // training mode: the mistake is counted, the game goes on
+  Lost,          // normal mode: the game is lost; the board is left as it stood
+};
+
+// What a press on a cell, or a digit entered in it, led to.
 enum class PressOutcome {
   Ignored,       // a solved cell
   MarksStored,   // the chooser closed without a digit
@@ -52,17 +61,15 @@ constexpr bool EndsProgram(PressOutcome outcome) {
   return outcome == PressOutcome::WonQuit || outcome == PressOutcome::LostQuit;
 }
 
-// The three lines of pencil marks, 5 characters each, joined by CR LF: {1, 5, 9} -> "1    \r\n  5  \r\n    9".
+// The three lines of pencil marks, 5 characters each, joined by CR LF: {1, 5, 9} -> "1    \r\n  5  \r\n 9".
 std::string MarksText(DigitSet marks);
 
 class Game {
  public:
-  using StoreAccess = std::function<IniFile&()>;
-
-  // `store` gives the settings file that holds the records table.
-  Game(IGameView& view, StoreAccess store);
+  // `store` is the settings file that holds the records table; it outlives the game.
+  Game(IGameView& view, IniFile& store);
   // A pinned random source, for tests and benchmarks.
-  Game(IGameView& view, StoreAccess store, std::uint32_t seed);
+  Game(IGameView& view, IniFile& store, std::uint32_t seed);
 
   // Must be set before a cell is pressed or a game is won.
   void SetDialogs(IPlayerDialogs* dialogs) { dialogs_ = dialogs; }
@@ -82,6 +89,11 @@ class Game {
   const std::string& TimeLText() const { return timeText_; }
   bool ClockOn() const { return clockOn_; }
 
+  // When on, every new game hides its cells so that the puzzle keeps exactly one solution; when off, a new
+  // game is made exactly as designed, with the same random draws.
+  void SetUniquePuzzles(bool on) { uniquePuzzles_ = on; }
+  bool UniquePuzzles() const { return uniquePuzzles_; }
+
   // Starting a game.
   void NewGame(int hiddenCount);
   int HiddenForDifficulty();
@@ -98,8 +110,20 @@ class Game {
   void CountMistake();
   bool CheckWin() const;
 
-  // A press with `button` on cell `index`, whose place `frame` gives; asks the player through the dialogs.
+  // A press with `button` on cell `index`, whose place `frame` gives: asks the chooser, then stores the marks
+  // or judges the digit and reports the verdict.
   PressOutcome Button1MouseDown(int index, MouseButton button, const CellFrame& frame);
+  // Judges digit 1..9 in cell `index` and applies it to the board (the cell opens, or the mistake is
+  // counted); asks and shows nothing. Any other digit throws std::out_of_range.
+  Verdict JudgeDigit(int index, int digit);
+  // A digit entered without the chooser, as a press that chose it would: the cell is shown pressed, the
+  // digit judged, and the verdict reported with the same messages, questions and records.
+  PressOutcome EnterDigit(int index, int digit);
+  // The reports of a verdict: the win report and the new-game question, the warning, or the loss question.
+  PressOutcome ReportVerdict(Verdict verdict);
+  // Stores the marks of an unsolved cell and shows it released, as the chooser closed without a digit does;
+  // false, and nothing changed, for a solved cell.
+  bool StoreMarks(int index, DigitSet marks);
 
   // The clock.
   void Timer1Timer();
@@ -109,8 +133,20 @@ class Game {
   // The report of a won game: stops the clock, then the message or the record prompt and the records window.
   void ShowWin();
 
+  // The game as a saved game keeps it: the solution grid, the solved cells, the mode, the difficulty of the
+  // game and its seconds.
+  SavedGame Saved() const;
+  // Puts a saved game on the board: the mode and the difficulty position as if the player had set them
+  // (either may start a new game, which the saved board then replaces), the seconds, the grid and the
+  // solved cells, then the clock runs on. Marks and the mistake count are not carried over. A game that no
+  // decoder gives (a digit outside 1..9, a difficulty outside 1..10, negative seconds) throws
+  // std::invalid_argument before anything changes.
+  void Restore(const SavedGame& saved);
+
  private:
   void PlaceCells();
+  void MakePuzzle(int hiddenCount);
+  void PressCell(int index);
   void SwitchClock(bool on);
   IPlayerDialogs& Dialogs() const;
   void ShowTrainingWin(int seconds);
@@ -118,7 +154,7 @@ class Game {
   void CheckIndex(int index) const;
 
   IGameView& view_;
-  StoreAccess store_;
+  IniFile& store_;
   IPlayerDialogs* dialogs_ = nullptr;
   int difficultyPosition_ = 1;
   std::string difficultValueText_ = "1";
@@ -126,6 +162,7 @@ class Game {
   std::string treningErrText_;
   std::string timeText_ = "0:00:00";
   bool clockOn_ = false;
+  bool uniquePuzzles_ = false;
 };
 
 }  // namespace sudoku

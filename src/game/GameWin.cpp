@@ -36,7 +36,7 @@ void Game::ShowWin() {
     return;
   }
   const int place = PlaceForDifficulty(GameDifficulty);
-  IniFile& store = store_();
+  IniFile& store = store_;
   const RecordPlace previous = ReadPlace(store, place);
   if (previous.Seconds != 0 && seconds >= previous.Seconds) {
     Dialogs().Inform(Texts().StrCaptionWin, Texts().StrYouWin);

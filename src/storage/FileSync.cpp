@@ -1,13 +1,24 @@
-// The system calls behind the disk syncs: fsync on POSIX systems, _commit on Windows.
+// The system calls behind the settings store: fsync, open, flock on POSIX systems; their Windows kin.
 #include "storage/FileSync.h"
 
 #include <utility>
 
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#include <cerrno>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #endif
@@ -41,12 +52,58 @@ bool SyncFolder(const std::filesystem::path&) {
   return true;
 }
 
+bool WriteAll(int descriptor, std::string_view content) {
+  while (!content.empty()) {
+    const unsigned chunk = content.size() > 0x40000000u ? 0x40000000u : static_cast<unsigned>(content.size());
+    const int written = _write(descriptor, content.data(), chunk);
+    if (written <= 0) return false;
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Windows knows no permission bits beyond read-only, and the store never replaces a read-only file.
+NewFileResult CreateAndWrite(const std::filesystem::path& path, std::string_view content,
+                             std::optional<std::filesystem::perms>) {
+  const int descriptor =
+      _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  if (descriptor < 0) return errno == EEXIST ? NewFileResult::NameTaken : NewFileResult::Failed;
+  const bool written = WriteAll(descriptor, content);
+  const bool closed = _close(descriptor) == 0;
+  return written && closed ? NewFileResult::Written : NewFileResult::Failed;
+}
+
+std::intptr_t OpenLocked(const std::filesystem::path& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  OVERLAPPED start{};
+  // Without LOCKFILE_FAIL_IMMEDIATELY the call waits until the byte range is free.
+  if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &start)) {
+    CloseHandle(file);
+    return -1;
+  }
+  return reinterpret_cast<std::intptr_t>(file);
+}
+
+void Unlock(std::intptr_t handle) {
+  const HANDLE file = reinterpret_cast<HANDLE>(handle);
+  OVERLAPPED start{};
+  UnlockFileEx(file, 0, 1, 0, &start);
+  CloseHandle(file);
+}
+
+std::uint64_t ProcessId() {
+  return GetCurrentProcessId();
+}
+
 #else
 
 int OpenRetrying(const char* path, int flags) {
   int descriptor;
   do {
-    descriptor = ::open(path, flags | O_CLOEXEC);
+    descriptor = ::open(path, flags | O_CLOEXEC, 0666);
   } while (descriptor < 0 && errno == EINTR);
   return descriptor;
 }
@@ -78,6 +135,57 @@ bool SyncFolder(const std::filesystem::path& path) {
   return FsyncAndClose(descriptor, true);
 }
 
+bool WriteAll(int descriptor, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(descriptor, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+NewFileResult CreateAndWrite(const std::filesystem::path& path, std::string_view content,
+                             std::optional<std::filesystem::perms> permissions) {
+  // O_EXCL fails on anything standing at the path, a link included, so no other file is ever opened.
+  const mode_t mode = permissions ? S_IRUSR | S_IWUSR : 0666;
+  int descriptor;
+  do {
+    descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) return errno == EEXIST ? NewFileResult::NameTaken : NewFileResult::Failed;
+  const bool permitted = !permissions || ::fchmod(descriptor, static_cast<mode_t>(*permissions) & 07777) == 0;
+  const bool written = permitted && WriteAll(descriptor, content);
+  const bool closed = ::close(descriptor) == 0;
+  return written && closed ? NewFileResult::Written : NewFileResult::Failed;
+}
+
+std::intptr_t OpenLocked(const std::filesystem::path& path) {
+  int descriptor = OpenRetrying(path.c_str(), O_RDWR | O_CREAT);
+  // A lock file someone made read-only still locks: flock does not care how the file is open.
+  if (descriptor < 0 && (errno == EACCES || errno == EPERM))
+    descriptor = OpenRetrying(path.c_str(), O_RDONLY);
+  if (descriptor < 0) return -1;
+  int result;
+  do {
+    result = ::flock(descriptor, LOCK_EX);
+  } while (result < 0 && errno == EINTR);
+  if (result < 0) {
+    ::close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+void Unlock(std::intptr_t handle) {
+  // Closing the only descriptor of the open file releases its lock.
+  ::close(static_cast<int>(handle));
+}
+
+std::uint64_t ProcessId() {
+  return static_cast<std::uint64_t>(::getpid());
+}
+
 #endif
 
 }  // namespace
@@ -88,6 +196,21 @@ bool SyncFileToDisk(const std::filesystem::path& path) {
 
 bool SyncFolderToDisk(const std::filesystem::path& path) {
   return FolderOverride() ? FolderOverride()(path) : SyncFolder(path);
+}
+
+NewFileResult WriteNewFile(const std::filesystem::path& path, std::string_view content,
+                           std::optional<std::filesystem::perms> permissions) {
+  return CreateAndWrite(path, content, permissions);
+}
+
+std::uint64_t CurrentProcessId() {
+  return ProcessId();
+}
+
+FileLock::FileLock(const std::filesystem::path& path) : handle_(OpenLocked(path)) {}
+
+FileLock::~FileLock() {
+  if (Locked()) Unlock(handle_);
 }
 
 FileSyncOverride::FileSyncOverride(Sync file, Sync folder) {

@@ -1,8 +1,11 @@
-// Pushing written files and renames to the disk, so that they survive a crash or a power cut.
+// The platform's file calls behind the settings store: disk syncs, exclusive creation and a lock file.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace sudoku {
 
@@ -26,6 +29,36 @@ class FileSyncOverride {
   ~FileSyncOverride();
   FileSyncOverride(const FileSyncOverride&) = delete;
   FileSyncOverride& operator=(const FileSyncOverride&) = delete;
+};
+
+enum class NewFileResult { Written, NameTaken, Failed };
+
+// Creates the file `path`, which must not exist yet (a link standing there counts as existing and is not
+// followed), and writes `content` into it. With `permissions` the file is created readable by its owner
+// only and given them before anything is written, so its text is never open to more readers than they
+// allow; without, it gets the system's default for new files. On Failed a created file may remain.
+NewFileResult WriteNewFile(const std::filesystem::path& path, std::string_view content,
+                           std::optional<std::filesystem::perms> permissions);
+
+// The number the system knows this process by.
+std::uint64_t CurrentProcessId();
+
+// An exclusive lock on a lock file, held from construction to destruction: flock on POSIX systems,
+// LockFileEx on Windows. Another process, or another FileLock of this one, locking the same file waits
+// until it is released; the system releases it too when the process dies. The lock file is created
+// when missing and never removed, as removing it would let two writers lock two different files.
+class FileLock {
+ public:
+  // Waits as long as it takes; Locked() tells whether the file could be opened and locked.
+  explicit FileLock(const std::filesystem::path& path);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool Locked() const { return handle_ != -1; }
+
+ private:
+  std::intptr_t handle_ = -1;  // the descriptor or HANDLE of the lock file
 };
 
 }  // namespace sudoku

@@ -10,19 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "storage/FileSync.h"
+#include "storage/FileUpdate.h"
 #include "util/TextEncoding.h"
+#include "util/TextFile.h"
 
 namespace sudoku {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMaxValueBytes = 2047;
-
-struct Line {
-  std::string Content;  // without its line end
-  std::string Ending;   // "\r\n", "\n", or "" for a last line without one
-};
 
 // Where a section and a key stand in the file; -1 for "not there".
 struct Location {
@@ -89,27 +84,8 @@ std::string_view ValueOf(std::string_view content) {
   return value;
 }
 
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  while (!text.empty()) {
-    const std::size_t newline = text.find('\n');
-    Line line;
-    if (newline == std::string_view::npos) {
-      line.Content = std::string(text);
-      text = {};
-    } else {
-      const bool crlf = newline > 0 && text[newline - 1] == '\r';
-      line.Content = std::string(text.substr(0, crlf ? newline - 1 : newline));
-      line.Ending = crlf ? "\r\n" : "\n";
-      text.remove_prefix(newline + 1);
-    }
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
 // The first section named `section` and, inside it, the first key named `key`.
-Location Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+Location Locate(const std::vector<TextLine>& lines, std::string_view section, std::string_view key) {
   Location where;
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const std::string& content = lines[i].Content;
@@ -126,35 +102,11 @@ Location Locate(const std::vector<Line>& lines, std::string_view section, std::s
   return where;
 }
 
-// The bytes of the file, or nothing when it is missing or cannot be read.
-std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-// The lines of a file's bytes (byte-order mark removed), each as UTF-8. Every line is judged on its own:
-// one with the structure of UTF-8 stays as it is, any other is read as Windows-1251. So a line a
-// Windows-1251 editor added cannot turn the program's own UTF-8 texts into nonsense, nor can a scrambled
-// records value, which keeps that structure, be decoded as Windows-1251.
-std::vector<Line> DecodeLines(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  std::vector<Line> lines = SplitLines(bytes);
-  for (Line& line : lines) {
-    if (!HasUtf8Structure(line.Content)) line.Content = Windows1251ToUtf8(line.Content);
-  }
-  return lines;
-}
-
 // The file's lines as UTF-8, or nothing when the file is missing.
-std::optional<std::vector<Line>> ReadLines(const std::filesystem::path& path) {
-  const auto bytes = ReadBytes(path);
+std::optional<std::vector<TextLine>> ReadLines(const std::filesystem::path& path) {
+  const auto bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
-  return DecodeLines(*bytes);
+  return DecodeTextFile(*bytes).Lines;
 }
 
 std::optional<int> ParseHex(std::string_view digits) {
@@ -218,30 +170,15 @@ void CheckNames(std::string_view section, std::string_view key) {
                           section.find(']') != std::string_view::npos || TrimBlanks(section) != section;
   const bool badKey = key.empty() || HasLineBreak(key) || key.find('=') != std::string_view::npos ||
                       TrimBlanks(key) != key || key.front() == ';' || key.front() == '[';
-  if (badSection || badKey) {
+  // A name that is not UTF-8 would put its line in Windows-1251 for every later read.
+  if (badSection || badKey || !IsValidUtf8(section) || !IsValidUtf8(key)) {
     throw std::invalid_argument("Unusable INI name [" + std::string(section) + "] " + std::string(key));
   }
 }
 
-std::string LineEndingOf(std::string_view text) {
-  const std::size_t newline = text.find('\n');
-  if (newline == std::string_view::npos) return "\r\n";
-  return newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
-}
-
-std::string JoinLines(const std::vector<Line>& lines) {
-  std::string text;
-  for (const Line& line : lines)
-    text += line.Content + line.Ending;
-  return text;
-}
-
-// The file `bytes` with key `key` of `section` set to `stored`, all in UTF-8 (a byte-order mark kept).
-std::string SetKey(std::string_view bytes, std::string_view section, std::string_view key,
-                   const std::string& stored) {
-  const std::string eol = LineEndingOf(bytes);
-  std::vector<Line> lines = DecodeLines(bytes);
-  const std::string start = bytes.starts_with(kByteOrderMark) ? std::string(kByteOrderMark) : std::string();
+// Sets key `key` of `section` to the value as it stands in the file, `stored`.
+void SetKey(TextFile& text, std::string_view section, std::string_view key, const std::string& stored) {
+  std::vector<TextLine>& lines = text.Lines;
   const Location where = Locate(lines, section, key);
   if (where.KeyLine >= 0) {
     std::string& content = lines[where.KeyLine].Content;
@@ -249,75 +186,23 @@ std::string SetKey(std::string_view bytes, std::string_view section, std::string
     while (valueStart < content.size() && IsBlank(content[valueStart]))
       ++valueStart;
     content = content.substr(0, valueStart) + stored;
-    return start + JoinLines(lines);
+    return;
   }
   const std::string keyLine = std::string(key) + "=" + stored;
   if (where.SectionLine >= 0) {
-    Line& before = lines[where.LastKeyLine];
-    if (before.Ending.empty()) before.Ending = eol;
-    lines.insert(lines.begin() + where.LastKeyLine + 1, Line{keyLine, eol});
-    return start + JoinLines(lines);
+    TextLine& before = lines[where.LastKeyLine];
+    if (before.Ending.empty()) before.Ending = text.LineEnd;
+    lines.insert(lines.begin() + where.LastKeyLine + 1, TextLine{keyLine, text.LineEnd});
+    return;
   }
-  if (!lines.empty() && lines.back().Ending.empty()) lines.back().Ending = eol;
-  lines.push_back(Line{"[" + std::string(section) + "]", eol});
-  lines.push_back(Line{keyLine, eol});
-  return start + JoinLines(lines);
+  if (!lines.empty() && lines.back().Ending.empty()) lines.back().Ending = text.LineEnd;
+  lines.push_back(TextLine{"[" + std::string(section) + "]", text.LineEnd});
+  lines.push_back(TextLine{keyLine, text.LineEnd});
 }
 
 std::string PathText(const std::filesystem::path& path) {
   const std::u8string text = std::filesystem::absolute(path).u8string();
   return std::string(text.begin(), text.end());
-}
-
-// The file a write replaces: the target of a link (followed to its end), so that the link stays a link;
-// `path` itself otherwise.
-std::filesystem::path RealFile(const std::filesystem::path& path, const std::string& failure) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
-  std::filesystem::path target = std::filesystem::canonical(path, error);
-  // A link to nothing is left alone rather than made to point at a new file.
-  if (error) throw IniWriteError(failure);
-  return target;
-}
-
-// Writes `content` to a temporary file beside `path` with the permissions of the old file, brings it to
-// the disk, renames it over `path` and brings the rename to the disk. A failure before the rename leaves
-// the old file as it was and no temporary file behind.
-void ReplaceFile(const std::filesystem::path& path, std::optional<std::filesystem::perms> permissions,
-                 const std::string& content, const std::string& failure) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  std::error_code error;
-  const auto temporaryStatus = std::filesystem::symlink_status(temporary, error);
-  if (std::filesystem::exists(temporaryStatus) && !std::filesystem::is_regular_file(temporaryStatus)) {
-    throw IniWriteError(failure);
-  }
-  const auto fail = [&] {
-    std::filesystem::remove(temporary, error);
-    throw IniWriteError(failure);
-  };
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) throw IniWriteError(failure);
-  // The permissions are set while the file is still empty, so that its text is never open to more
-  // readers than the old file's was.
-  if (permissions) {
-    std::filesystem::permissions(temporary, *permissions, std::filesystem::perm_options::replace, error);
-    if (error) {
-      out.close();
-      fail();
-    }
-  }
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.flush();
-  const bool written = static_cast<bool>(out);
-  out.close();
-  if (!written || out.fail() || !SyncFileToDisk(temporary)) fail();
-  std::filesystem::rename(temporary, path, error);
-  if (error) fail();
-  std::filesystem::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  // The new file is in place now, but until the folder is on the disk a crash may bring the old one back.
-  if (!SyncFolderToDisk(folder)) throw IniWriteError(failure);
 }
 
 }  // namespace
@@ -344,38 +229,56 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  CheckNames(section, key);
-  const std::string failure = "Unable to write to " + PathText(path_);
-  // Such values could not be read back as written: a line break ends the line, and bytes without the
-  // structure of UTF-8 would make their line read as Windows-1251.
-  if (HasLineBreak(value) || !HasUtf8Structure(value)) throw IniWriteError(failure);
-  const std::filesystem::path file = RealFile(path_, failure);
-  std::error_code error;
-  const auto status = std::filesystem::status(file, error);
-  // A file whose state cannot be learnt is not known to be missing, so it is not replaced.
-  if (status.type() == std::filesystem::file_type::none) throw IniWriteError(failure);
-  const bool exists = std::filesystem::exists(status);
-  // The owner's write permission is checked here because a program run by the administrator would
-  // otherwise replace a file its owner made read-only.
-  if (exists &&
-      (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
-    throw IniWriteError(failure);
-  }
-  const std::optional<std::string> old = exists ? ReadBytes(file) : std::string();
-  // A file that is there but cannot be read is never replaced: its contents would be lost.
-  if (!old) throw IniWriteError(failure);
-  // Lines in Windows-1251 are written back in UTF-8, so that the file turns UTF-8 as a whole.
-  ReplaceFile(file, exists ? std::optional(status.permissions()) : std::nullopt,
-              SetKey(*old, section, key, EncodeValue(value)), failure);
+std::string IniFile::Failure() const {
+  return "Unable to write to " + PathText(path_);
 }
 
-void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+void IniFile::Check(std::string_view section, std::string_view key, std::string_view value) const {
+  CheckNames(section, key);
+  // Such values could not be read back as written: a line break ends the line, and bytes without the
+  // structure of UTF-8 would make their line read as Windows-1251.
+  if (HasLineBreak(value) || !HasUtf8Structure(value)) throw IniWriteError(Failure());
+}
+
+void IniFile::Apply(const std::vector<PendingWrite>& writes) {
+  // Lines in Windows-1251 are written back in UTF-8, so that the file turns UTF-8 as a whole.
+  const auto change = [&](const std::string& old) {
+    TextFile text = DecodeTextFile(old);
+    for (const PendingWrite& write : writes)
+      SetKey(text, write.Section, write.Key, EncodeValue(write.Value));
+    return EncodeTextFile(text);
+  };
+  UpdateFile(path_, change, Failure());
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  Check(section, key, value);
+  Apply({PendingWrite{std::string(section), std::string(key), std::string(value)}});
+}
+
+void IniWriter::WriteInteger(std::string_view section, std::string_view key, int value) {
   WriteString(section, key, std::to_string(value));
 }
 
-void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+void IniWriter::WriteBool(std::string_view section, std::string_view key, bool value) {
   WriteString(section, key, value ? "1" : "0");
+}
+
+void IniFile::Batch::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  try {
+    file_.Check(section, key, value);
+  } catch (...) {
+    refused_ = true;
+    throw;
+  }
+  writes_.push_back(PendingWrite{std::string(section), std::string(key), std::string(value)});
+}
+
+void IniFile::Batch::Commit() {
+  const std::vector<PendingWrite> writes = std::move(writes_);
+  writes_.clear();
+  if (refused_) throw IniWriteError(file_.Failure());
+  if (!writes.empty()) file_.Apply(writes);
 }
 
 }  // namespace sudoku

@@ -70,13 +70,17 @@ bool AllCharactersIn(std::string_view text, char low, char high) {
   return true;
 }
 
-// The game the texts describe, or nothing when they are not a whole game. A section only gets here with a
+// The game the texts describe, or why they are not a whole game. A section only gets here with a
 // matching digest, so this only turns away texts edited by hand together with a new digest.
-std::optional<SavedGame> ParseTexts(const StoredTexts& texts) {
+SavedGameReading ParseTexts(const StoredTexts& texts) {
+  const auto refuse = [](SavedGameRefusal refusal) { return SavedGameReading{std::nullopt, refusal}; };
   const std::string_view tail = texts.Tail;
-  if (texts.Solution.size() != 81 || !AllCharactersIn(texts.Solution, '1', '9')) return std::nullopt;
-  if (texts.Solved.size() != 81 || !AllCharactersIn(texts.Solved, '0', '1')) return std::nullopt;
-  if (tail.size() < kTailDigits + 3 || !AllCharactersIn(tail, '0', '9')) return std::nullopt;
+  if (texts.Solution.size() != 81 || texts.Solved.size() != 81 || tail.size() < kTailDigits + 3)
+    return refuse(SavedGameRefusal::Length);
+  if (!AllCharactersIn(texts.Solution, '1', '9') || !AllCharactersIn(texts.Solved, '0', '1') ||
+      !AllCharactersIn(tail, '0', '9')) {
+    return refuse(SavedGameRefusal::Digit);
+  }
   SavedGame game;
   for (std::size_t k = 0; k < 81; ++k) {
     game.Solution[k] = static_cast<std::uint8_t>(texts.Solution[k] - '0');
@@ -87,14 +91,14 @@ std::optional<SavedGame> ParseTexts(const StoredTexts& texts) {
   try {
     game.Seconds = StrToInt(tail.substr(kTailDigits + 2));
   } catch (const ConversionError&) {
-    return std::nullopt;  // more seconds than an int holds
+    return refuse(SavedGameRefusal::Range);  // more seconds than an int holds
   }
-  return game;
+  return SavedGameReading{game, SavedGameRefusal::None};
 }
 
 }  // namespace
 
-void StoreSavedGame(IniFile& store, const SavedGame& game) {
+void StoreSavedGame(IniWriter& store, const SavedGame& game) {
   std::string solution;
   std::string solved;
   for (std::size_t k = 0; k < 81; ++k) {
@@ -116,12 +120,35 @@ void StoreSavedGame(IniFile& store, const SavedGame& game) {
   store.WriteString(kSavedGameSection, kSaveKeys[kDigestKey], Md5Text(solution + solved + state));
 }
 
-std::optional<SavedGame> ReadSavedGame(const IniFile& store) {
+std::string_view SavedGameRefusalName(SavedGameRefusal refusal) {
+  switch (refusal) {
+    case SavedGameRefusal::None:
+      return "none";
+    case SavedGameRefusal::Missing:
+      return "missing";
+    case SavedGameRefusal::Digest:
+      return "digest";
+    case SavedGameRefusal::Length:
+      return "length";
+    case SavedGameRefusal::Digit:
+      return "digit";
+    case SavedGameRefusal::Range:
+      return "range";
+  }
+  return "unknown";
+}
+
+SavedGameReading ExamineSavedGame(const IniFile& store) {
+  const std::string digest = store.ReadString(kSavedGameSection, kSaveKeys[kDigestKey], kNoDigest);
+  if (digest == kNoDigest) return SavedGameReading{std::nullopt, SavedGameRefusal::Missing};
   const StoredTexts texts = ReadTexts(store);
   const std::string check = texts.Solution + texts.Solved + std::string(From(texts.Tail, kTailDigits));
-  if (store.ReadString(kSavedGameSection, kSaveKeys[kDigestKey], kNoDigest) != Md5Text(check))
-    return std::nullopt;
+  if (digest != Md5Text(check)) return SavedGameReading{std::nullopt, SavedGameRefusal::Digest};
   return ParseTexts(texts);
+}
+
+std::optional<SavedGame> ReadSavedGame(const IniFile& store) {
+  return ExamineSavedGame(store).Game;
 }
 
 }  // namespace sudoku

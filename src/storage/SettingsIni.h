@@ -1,4 +1,4 @@
-// The program-wide settings store over settings.ini, and the names and defaults of its keys.
+// The program's settings store over settings.ini, and the names and defaults of its keys.
 #pragma once
 
 #include "storage/IniFile.h"
@@ -6,12 +6,8 @@
 
 namespace sudoku {
 
-// Creates the store over <current directory>/settings.ini unless it exists already.
-void CreateSettingsIni();
-// The store; CreateSettingsIni must have run (std::logic_error otherwise).
-IniFile& SettingsIni();
-// Drops the store, so that the next CreateSettingsIni makes a new one over the directory current then.
-// For tests, which change directories; references to the old store must not be used afterwards.
-void ResetSettingsIni();
+// The store over <current directory>/settings.ini: its path is fixed now, whatever directory is current
+// later. The program makes one at start and hands it to its windows.
+IniFile OpenSettingsIni();
 
 }  // namespace sudoku

@@ -1,4 +1,5 @@
-// Every key of settings.ini, spelled once, beside its default, with typed reads and writes.
+// Every key of settings.ini, spelled once, beside its default, with typed reads and writes (the writes go
+// to the file at once or into a batch of writes, IniFile::Batch).
 #pragma once
 
 #include <string>
@@ -72,6 +73,8 @@ inline constexpr ColourKey kFontColor{kSettingsSection, "fontcolor", 0};
 inline constexpr FlagKey kSaveGame{kSettingsSection, "savegame", false};
 inline constexpr FlagKey kSaveLang{kSettingsSection, "savelang", false};
 inline constexpr TextKey kSaveLangName{kSettingsSection, "savelangname", "rus_int"};
+// New games only with puzzles that have exactly one solution; off by default.
+inline constexpr FlagKey kUniquePuzzles{kSettingsSection, "uniquepuzzles", false};
 
 inline int Read(const IniFile& store, const IntegerKey& key) {
   return store.ReadInteger(key.Section, key.Name, key.Default);
@@ -89,23 +92,23 @@ inline std::string ReadString(const IniFile& store, const CallerDefaultKey& key,
   return store.ReadString(key.Section, key.Name, def);
 }
 
-inline void Write(IniFile& store, const IntegerKey& key, int value) {
+inline void Write(IniWriter& store, const IntegerKey& key, int value) {
   store.WriteInteger(key.Section, key.Name, value);
 }
-inline void Write(IniFile& store, const FlagKey& key, bool value) {
+inline void Write(IniWriter& store, const FlagKey& key, bool value) {
   store.WriteBool(key.Section, key.Name, value);
 }
-inline void Write(IniFile& store, const TextKey& key, std::string_view value) {
+inline void Write(IniWriter& store, const TextKey& key, std::string_view value) {
   store.WriteString(key.Section, key.Name, value);
 }
-inline void WriteInteger(IniFile& store, const CallerDefaultKey& key, int value) {
+inline void WriteInteger(IniWriter& store, const CallerDefaultKey& key, int value) {
   store.WriteInteger(key.Section, key.Name, value);
 }
-inline void WriteString(IniFile& store, const CallerDefaultKey& key, std::string_view value) {
+inline void WriteString(IniWriter& store, const CallerDefaultKey& key, std::string_view value) {
   store.WriteString(key.Section, key.Name, value);
 }
 // For keys stored as text but read as numbers (`kSectw`).
-inline void WriteString(IniFile& store, const IntegerKey& key, std::string_view value) {
+inline void WriteString(IniWriter& store, const IntegerKey& key, std::string_view value) {
   store.WriteString(key.Section, key.Name, value);
 }
 

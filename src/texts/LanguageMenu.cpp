@@ -33,6 +33,13 @@ std::vector<std::string_view> ListingLines(std::string_view listing) {
   return lines;
 }
 
+bool HasControlCharacter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127;
+  });
+}
+
 bool IsBlank(std::string_view text) {
   for (char c : text) {
     if (static_cast<unsigned char>(c) > 32) return false;
@@ -63,8 +70,13 @@ std::vector<LanguageItem> ListLanguageItems() {
   const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
   if (error) return LanguageItemsFromListing("");
   const std::u8string folder = (workingDirectory / "Lang").u8string();
-  return LanguageItemsFromListing(
-      ListFiles(std::string_view(reinterpret_cast<const char*>(folder.data()), folder.size()), "*.lng"));
+  std::string listing;
+  for (const std::string& name :
+       ListFileNames(std::string_view(reinterpret_cast<const char*>(folder.data()), folder.size()), "*.lng")) {
+    // A name with a line break or another control character would not stay one menu item: skipped.
+    if (!HasControlCharacter(name)) listing += name + "\r\n";
+  }
+  return LanguageItemsFromListing(listing);
 }
 
 std::string LanguageNameFor(LanguageItemKind kind, std::string_view caption) {

@@ -13,7 +13,7 @@ namespace {
 using S = InterfaceStrings;
 
 // Grouped by window; a language file is read in this order.
-constexpr std::array<LanguageEntry, 61> kEntries{{
+constexpr std::array<LanguageEntry, 63> kEntries{{
     // Main window
     {&S::StrTraining, "lng_main_tren", "трен.", "tren."},
     {&S::StrDifficulty, "lng_main_diff", "Сложность", "Difficult"},
@@ -80,6 +80,11 @@ constexpr std::array<LanguageEntry, 61> kEntries{{
     {&S::StrSaveGame, "lng_settings_savegame", "Сохранять игру при выходе", "Save Game on Exit"},
     {&S::StrSaveLanguage, "lng_settings_savelang", "Сохранять язык интерфейса при выходе",
      "Save Language on Exit"},
+    {&S::StrUniquePuzzles, "lng_settings_uniquepuzzles", "Только задачи с единственным решением",
+     "Only puzzles with one solution"},
+    {&S::StrHintUniquePuzzles, "lng_settings_hint_uniquepuzzles",
+     "Новая игра скрывает клетки так, что решение можно найти без догадок",
+     "A new game hides its cells so that the solution can be found without guessing"},
     // Message boxes (read when a message is shown, written into no window)
     {&S::StrAskNewGame, "lng_dlg_newgame", "Начать новую игру? Нет - Выход.", "Begin New Game? No - Exit."},
     {&S::StrLostAskNewGame, "lng_dlg_loose", "Неправильно!!! Вы проиграли! Начать новую игру? Нет - Выход.",

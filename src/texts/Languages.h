@@ -1,4 +1,4 @@
-// The interface string table: 61 named texts in Russian (built in), English (built in) or a language file.
+// The interface string table: 63 named texts in Russian (built in), English (built in) or a language file.
 #pragma once
 
 #include <filesystem>
@@ -57,6 +57,8 @@ struct InterfaceStrings {
   std::string StrHintCancel;
   std::string StrSaveGame;
   std::string StrSaveLanguage;
+  std::string StrUniquePuzzles;
+  std::string StrHintUniquePuzzles;
   std::string StrAskNewGame;
   std::string StrLostAskNewGame;
   std::string StrWrong;
@@ -94,7 +96,7 @@ struct LanguageEntry {
   std::string_view english;
 };
 
-// All 61 entries, in the order a language file is read.
+// All 63 entries, in the order a language file is read.
 std::span<const LanguageEntry> LanguageEntries();
 
 // The built-in texts alone.

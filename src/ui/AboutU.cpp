@@ -1,6 +1,8 @@
 // The About window's layout and its two links.
 #include "AboutU.h"
 
+#include "AppFonts.h"
+
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -41,10 +43,7 @@ QString SiteAddress() {
 }
 
 QFont PixelFont(int pixels, bool bold = false) {
-  QFont font("MS Sans Serif");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
+  return sudoku::PixelFont("MS Sans Serif", pixels, bold);
 }
 
 }  // namespace

@@ -5,6 +5,17 @@
 
 namespace sudoku {
 
+QFont PixelFont(const char* family, int pixels, bool bold) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QFont DialogFont() {
+  return PixelFont("MS Sans Serif", 11);
+}
+
 void InstallFontSubstitutions() {
   struct Substitution {
     const char* family;

@@ -2,11 +2,12 @@
 #include "MyButton.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace sudoku {
 
-TMyButton::TMyButton(const GameCell& cell, int index, QWidget* parent)
-    : QToolButton(parent), cell_(cell), index_(index) {
+TMyButton::TMyButton(const GameCell& cell, int index, const CellLook& look, QWidget* parent)
+    : QToolButton(parent), cell_(cell), index_(index), look_(look) {
   setObjectName(QStringLiteral("Cell%1").arg(index));
   setCheckable(true);
   setFocusPolicy(Qt::NoFocus);
@@ -40,6 +41,22 @@ void TMyButton::mousePressEvent(QMouseEvent* event) {
 
 void TMyButton::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
+}
+
+void TMyButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const bool pressed = isChecked();
+  const QRect area = rect();
+  painter.fillRect(area, pressed ? look_.Pressed : look_.Face);
+  // A light upper-left edge on a raised cell, a dark one on a pressed cell, the border around both.
+  painter.setPen(pressed ? look_.Border : look_.Face.lighter(112));
+  painter.drawLine(area.left() + 1, area.top() + 1, area.right() - 1, area.top() + 1);
+  painter.drawLine(area.left() + 1, area.top() + 1, area.left() + 1, area.bottom() - 1);
+  painter.setPen(look_.Border);
+  painter.drawRect(area.adjusted(0, 0, -1, -1));
+  painter.setPen(look_.TextColour(pressed));
+  painter.setFont(font());
+  painter.drawText(area, Qt::AlignCenter, text());
 }
 
 }  // namespace sudoku

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <cstdint>
 
+#include "CellLook.h"
 #include "game/BoardLayout.h"
 #include "game/Game.h"
 
@@ -13,8 +14,8 @@ class TMyButton : public QToolButton {
   Q_OBJECT
 
  public:
-  // `cell` is the game's cell of index `index`; it outlives the button.
-  TMyButton(const GameCell& cell, int index, QWidget* parent);
+  // `cell` is the game's cell of index `index` and `look` the board's colours; both outlive the button.
+  TMyButton(const GameCell& cell, int index, const CellLook& look, QWidget* parent);
 
   int Index() const { return index_; }
   const GameCell& Cell() const { return cell_; }
@@ -35,10 +36,13 @@ class TMyButton : public QToolButton {
   // The game alone presses and releases a cell, so Qt's own click handling never runs.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The cell paints itself from the board's look: a flat face, a frame and its text.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   const GameCell& cell_;
   int index_;
+  const CellLook& look_;
   CellFont font_;
 };
 

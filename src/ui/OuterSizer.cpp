@@ -9,7 +9,13 @@
 namespace sudoku {
 
 OuterSizer::OuterSizer(QWidget* window) : QObject(window), window_(window) {
+  setObjectName(QStringLiteral("OuterSizer"));
   window_->installEventFilter(this);
+}
+
+OuterSizer* OuterSizer::Of(QWidget* window) {
+  QObject* found = window->findChild<QObject*>(QStringLiteral("OuterSizer"), Qt::FindDirectChildrenOnly);
+  return found ? static_cast<OuterSizer*>(found) : new OuterSizer(window);
 }
 
 void OuterSizer::Set(int width, int height) {

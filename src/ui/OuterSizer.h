@@ -15,6 +15,8 @@ namespace sudoku {
 class OuterSizer : public QObject {
  public:
   explicit OuterSizer(QWidget* window);
+  // The window's sizer, made on first use.
+  static OuterSizer* Of(QWidget* window);
 
   void Set(int width, int height);
 

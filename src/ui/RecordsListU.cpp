@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "AppFonts.h"
 #include "DisplayText.h"
 #include "OuterSizer.h"
 #include "QtPlayerDialogs.h"
@@ -27,13 +28,6 @@ constexpr int kCloseButtonFromBottom = 56;
 constexpr int kPlaces = 10;
 constexpr int kListMargin = 2;  // pixels between the box's frame and its text
 constexpr int kSmallestListPixels = 8;
-
-QFont PixelFont(const char* family, int pixels, bool bold = false) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 // The box is made for ten lines of the designed 16-pixel font. A stand-in font with taller lines is made
 // smaller until every place shows: a hidden place would read as a missing record.
@@ -53,7 +47,7 @@ TRecordsListF::TRecordsListF(const IniFile& store, QWidget* parent)
       reportError_([this](const QString& message) { ShowErrorBox(this, message); }) {
   setObjectName("RecordsListF");
   setWindowTitle(QString::fromUtf8("Рекорды"));
-  setFont(PixelFont("MS Sans Serif", 11));
+  setFont(DialogFont());
   setSizeGripEnabled(false);
   (new OuterSizer(this))->Set(kOuterWidth, kOuterHeight);
   MakeControls();

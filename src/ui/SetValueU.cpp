@@ -1,7 +1,8 @@
 // The value chooser window: creation, layout on resize, and the ways it closes.
 #include "SetValueU.h"
 
-#include <QColor>
+#include "AppFonts.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -75,9 +76,7 @@ TSetValueF::TSetValueF(QWidget* parent)
   setObjectName("SetValueF");
   setWindowTitle(QString::fromUtf8("Выбери"));
   // The classic small dialog font, so that the page titles fit their narrow tabs.
-  QFont font("MS Sans Serif");
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(DialogFont());
   FormCreate();
 }
 
@@ -157,16 +156,6 @@ void TSetValueF::ApplyTexts(const InterfaceStrings& texts) {
   setWindowTitle(PlainText(texts.StrChooserCaption));
   PageControl->setTabText(PageControl->indexOf(PageSet), CaptionText(texts.StrChooserDigits));
   PageControl->setTabText(PageControl->indexOf(PageSetTemp), CaptionText(texts.StrChooserMarks));
-}
-
-void TSetValueF::SetButtonsFontColor(const QColor& color) {
-  // A style sheet of the button's own, holding nothing but the colour: it keeps working under an
-  // application-wide style sheet, where a palette set on the widget would be overridden.
-  const QString sheet = color.isValid() ? QString("color: %1;").arg(color.name()) : QString();
-  for (int n = 1; n <= 9; ++n) {
-    DigitButton(n)->setStyleSheet(sheet);
-    MarkButton(n)->setStyleSheet(sheet);
-  }
 }
 
 void TSetValueF::FormResize() {

@@ -11,7 +11,6 @@
 #include "texts/Languages.h"
 #include "util/DigitSet.h"
 
-class QColor;
 class QKeyEvent;
 class QMouseEvent;
 class QPushButton;
@@ -64,8 +63,6 @@ class TSetValueF : public QDialog {
   // Either way ChosenMarks is then set from the toggles.
   int Execute();
   void ApplyTexts(const InterfaceStrings& texts);
-  // The text colour of all 18 buttons; an invalid colour gives them back the colour of the look in force.
-  void SetButtonsFontColor(const QColor& color);
 
   QPushButton* DigitButton(int digit) const { return digitButtons_.at(digit - 1); }
   QToolButton* MarkButton(int digit) const { return markButtons_.at(digit - 1); }

@@ -8,9 +8,12 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "AppFonts.h"
+#include "LanguageMenuU.h"
+#include "SkinManager.h"
 #include "game/GridLayout.h"
-#include "storage/SettingsIni.h"
 #include "storage/SettingsKeys.h"
+#include "storage/SettingsSection.h"
 
 namespace sudoku {
 
@@ -21,11 +24,6 @@ constexpr int kTimeLWidth = 44;
 constexpr int kTreningErrLWidth = 5;
 constexpr int kDifficultLWidth = 59;
 constexpr int kDifficultValueLWidth = 8;
-
-IniFile& SettingsStore() {
-  CreateSettingsIni();
-  return SettingsIni();
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool bold) {
   auto* label = new QLabel(text, parent);
@@ -40,11 +38,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool b
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this, SettingsStore) {
+TForm1::TForm1(IniFile& store, QWidget* parent) : QMainWindow(parent), store_(store), game_(*this, store) {
   FormCreate();
 }
 
-TForm1::TForm1(std::uint32_t seed, QWidget* parent) : QMainWindow(parent), game_(*this, SettingsStore, seed) {
+TForm1::TForm1(IniFile& store, std::uint32_t seed, QWidget* parent)
+    : QMainWindow(parent), store_(store), game_(*this, store, seed) {
   FormCreate();
 }
 
@@ -53,20 +52,22 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Sudoku 1.2"));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(DialogFont());
   outerSize_ = new OuterSizer(this);
+  Skins = new SkinManager(SkinManager::DefaultSkinDirectory(), this);
+  Skins->SetActive(false);
   CreateControls();
   CreateMenu();
   CreateBoard();
   // Minimise and restore reach the clock through changeEvent.
   PlaceWindow();
-  CreateSettingsIni();
   ReadGeometrySettings();
   PlaceTopRow();
-  // The language menu is built here from the language files.
   WireHandlers();
+  Skins->AddWindow(this);
+  Skins->SetPanel(Panel);
+  languages_ = new LanguageMenu(*LanguagesMI, [this] { ApplyTexts(); });
+  languages_->BuildLanguageMenu();
   qApp->installEventFilter(this);
 }
 
@@ -130,7 +131,7 @@ void TForm1::CreateBoard() {
   const int h0 = Panel->height() / 9;
   cells_.reserve(kCellCount);
   for (int n = 0; n < kCellCount; ++n) {
-    auto* cell = new TMyButton(game_.Cells[n], n, Panel);
+    auto* cell = new TMyButton(game_.Cells[n], n, Skins->Cells(), Panel);
     cell->move(CellLeft(n, 9, w0, 0, 3, 10), CellTop(n, 9, h0, 0, 3, 10));
     cells_.push_back(cell);
   }
@@ -145,10 +146,8 @@ void TForm1::PlaceWindow() {
 }
 
 void TForm1::ReadGeometrySettings() {
-  const IniFile& store = SettingsIni();
-  // A negative gap (a hand-edited file) means the default.
-  const int gap = Read(store, kSectw);
-  BlockGap = static_cast<std::uint32_t>(gap < 0 ? kDefaultBlockGap : gap);
+  const IniFile& store = store_;
+  BlockGap = static_cast<std::uint32_t>(ReadBlockGap(store));
   if (Read(store, kSaveSize)) {
     const int width = ReadInteger(store, kFormWidth, frameGeometry().width());
     outerSize_->Set(width, frameGeometry().height());
@@ -191,6 +190,10 @@ void TForm1::WireHandlers() {
   connect(RecordsMI, &QAction::triggered, this, &TForm1::RecordsMIClick);
   connect(AboutMI, &QAction::triggered, this, &TForm1::AboutMIClick);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  connect(Skins, &SkinManager::LookChanged, this, [this] {
+    for (TMyButton* cell : cells_)
+      cell->update();
+  });
   for (TMyButton* cell : cells_)
     connect(cell, &TMyButton::MouseDown, this, &TForm1::Button1MouseDown);
 }

@@ -17,6 +17,7 @@
 #include "Anchors.h"
 #include "MyButton.h"
 #include "OuterSizer.h"
+#include "SettingsU.h"
 #include "game/Game.h"
 #include "game/PlayerDialogs.h"
 
@@ -25,18 +26,24 @@ namespace sudoku {
 class TSetValueF;
 class TAboutF;
 class TRecordsListF;
+class SkinManager;
+class LanguageMenu;
+struct RememberedWindows;
 
-class TForm1 : public QMainWindow, private IGameView {
+class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // `store` is the program's settings file; it outlives the window.
+  explicit TForm1(IniFile& store, QWidget* parent = nullptr);
   // A pinned random source for the games, for tests and benchmarks.
-  explicit TForm1(std::uint32_t seed, QWidget* parent = nullptr);
+  TForm1(IniFile& store, std::uint32_t seed, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The other windows whose texts the main window sets, once they exist.
   void AttachWindows(TSetValueF* chooser, TAboutF* about, TRecordsListF* records);
+  // The settings dialog, which holds the look and the remember boxes.
+  void AttachSettings(TSettingsF* settings);
   // What asks the player during play; the program's own Qt dialogs or a test's scripted answers.
   void SetPlayerDialogs(IPlayerDialogs* dialogs);
 
@@ -56,13 +63,28 @@ class TForm1 : public QMainWindow, private IGameView {
   QAction* SettingsMI;
   QAction* RecordsMI;
   QMenu* LanguagesMI;
+  // The items of LanguagesMI and their handlers.
+  LanguageMenu* Languages() const { return languages_; }
   QAction* AboutMI;
+  // The program's one skin manager, off until the settings are loaded.
+  SkinManager* Skins;
 
   // Pixels between the 3 x 3 blocks and around them.
   std::uint32_t BlockGap = kDefaultBlockGap;
 
+  // Reads the section "settings" into the settings dialog, which applies what changes.
+  void LoadSettings();
+  // Writes the settings dialog's values; a refused write raises IniWriteError.
+  void SaveSettings();
+  // IBoardSettings
+  void SetBlockGap(int pixels) override;
+  void SetUniquePuzzles(bool on) override { game_.SetUniquePuzzles(on); }
+
   // Handlers.
   void FormShow();
+  void FormClose();
+  // The saved game of the settings file on the board, or a new game when there is none that passes.
+  void RestoreGame();
   void PanelResize() override;
   void DifficultTBChange();
   void TreningChbClick();
@@ -84,6 +106,7 @@ class TForm1 : public QMainWindow, private IGameView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // IGameView
@@ -105,16 +128,24 @@ class TForm1 : public QMainWindow, private IGameView {
   bool IsKeyForThisWindow(QObject* watched) const;
   // Runs a handler's rules; an error ends it in the error box and the program goes on.
   void Guarded(const std::function<void()>& handler);
+  void ShowError(const std::string& message);
+  void StoreDifficultyAndMode(IniWriter& store) const;
+  void RememberLanguage(IniWriter& store) const;
+  RememberedWindows Remembered();
 
+  IniFile& store_;
   Game game_;
   IPlayerDialogs* dialogs_ = nullptr;
   TSetValueF* chooser_ = nullptr;
+  TSettingsF* settings_ = nullptr;
   TAboutF* about_ = nullptr;
   TRecordsListF* records_ = nullptr;
   std::vector<TMyButton*> cells_;
   Anchors anchors_;
   OuterSizer* outerSize_;
+  LanguageMenu* languages_ = nullptr;
   bool shown_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace sudoku

@@ -11,9 +11,11 @@
 #include "QtPlayerDialogs.h"
 #include "RecordsListU.h"
 #include "SetValueU.h"
+#include "SettingsU.h"
+#include "SkinManager.h"
 #include "Unit1.h"
-#include "storage/SettingsIni.h"
 #include "storage/SettingsKeys.h"
+#include "storage/SettingsSection.h"
 #include "texts/Languages.h"
 
 namespace sudoku {
@@ -22,28 +24,39 @@ void TForm1::AttachWindows(TSetValueF* chooser, TAboutF* about, TRecordsListF* r
   chooser_ = chooser;
   about_ = about;
   records_ = records;
+  for (QWidget* window :
+       {static_cast<QWidget*>(chooser), static_cast<QWidget*>(about), static_cast<QWidget*>(records)}) {
+    if (window) Skins->AddWindow(window);
+  }
+  if (chooser == nullptr) return;
+  for (int digit = 1; digit <= 9; ++digit) {
+    Skins->AddFontColourWidget(chooser->DigitButton(digit));
+    Skins->AddFontColourWidget(chooser->MarkButton(digit));
+  }
+}
+
+void TForm1::AttachSettings(TSettingsF* settings) {
+  settings_ = settings;
+  Skins->AddWindow(settings);
+  settings->SetRestoreSource([this] { return ReadSettingsSection(store_, Skins->SkinName().toStdString()); });
+}
+
+void TForm1::LoadSettings() {
+  if (settings_) settings_->ShowValues(ReadSettingsSection(store_, Skins->SkinName().toStdString()));
+}
+
+void TForm1::SaveSettings() {
+  if (settings_) WriteSettingsSection(store_, settings_->Values());
+}
+
+void TForm1::SetBlockGap(int pixels) {
+  BlockGap = static_cast<std::uint32_t>(std::max(0, pixels));
+  Guarded([this] { PanelResize(); });
 }
 
 void TForm1::SetPlayerDialogs(IPlayerDialogs* dialogs) {
   dialogs_ = dialogs;
   game_.SetDialogs(dialogs);
-}
-
-void TForm1::FormShow() {
-  Guarded([this] {
-    ApplyLanguage("rus_int");
-    ApplyTexts();
-    CreateSettingsIni();
-    // Each of these runs its change handler when it changes the control, as a player's change would.
-    DifficultTB->setValue(Read(SettingsIni(), kDifficult));
-    TreningChb->setChecked(Read(SettingsIni(), kTrening));
-    // The settings dialog's look and remember-flags, the font colour and the other windows' remembered
-    // geometry are applied here.
-    // A saved game, when the settings keep one, is restored here instead of starting a new game.
-    game_.StartNewGame();
-    // The remembered language is applied here.
-    PanelResize();
-  });
 }
 
 void TForm1::ApplyTexts() {
@@ -61,6 +74,7 @@ void TForm1::ApplyTexts() {
   DifficultTB->setToolTip(HintText(t.StrHintDifficultyBar));
   FitLabels();
   if (chooser_) chooser_->ApplyTexts(t);
+  if (settings_) settings_->ApplyTexts(t);
   if (about_) about_->ApplyTexts(t);
   if (records_) records_->ApplyTexts(t);
 }
@@ -77,8 +91,12 @@ void TForm1::NewGameMIClick() {
   Guarded([this] { game_.NewGameMIClick(); });
 }
 
-// The settings dialog is shown here, modally, and its Save writes the settings.
-void TForm1::SettingsMIClick() {}
+// Only Save writes the settings; whatever the player changed applies either way.
+void TForm1::SettingsMIClick() {
+  if (settings_ == nullptr) return;
+  if (settings_->exec() != QDialog::Accepted) return;
+  Guarded([this] { SaveSettings(); });
+}
 
 void TForm1::RecordsMIClick() {
   Guarded([this] {
@@ -124,12 +142,16 @@ void TForm1::Guarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    if (dialogs_)
-      dialogs_->ShowError(error.what());
-    else
-      ShowErrorBox(this, QString::fromUtf8(error.what()));
+    ShowError(error.what());
   }
   ShowLabels();
+}
+
+void TForm1::ShowError(const std::string& message) {
+  if (dialogs_)
+    dialogs_->ShowError(message);
+  else
+    ShowErrorBox(this, QString::fromUtf8(message));
 }
 
 bool TForm1::IsKeyForThisWindow(QObject* watched) const {
@@ -167,14 +189,6 @@ void TForm1::changeEvent(QEvent* event) {
     if (!isMinimized() && wasMinimized) ApplicationRestore();
   }
   QMainWindow::changeEvent(event);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  if (!event->spontaneous() && !shown_) {
-    shown_ = true;
-    FormShow();
-  }
-  QMainWindow::showEvent(event);
 }
 
 }  // namespace sudoku

@@ -1,12 +1,7 @@
-// Starts the game: the application, the fonts, the windows in their order, then the event loop.
-#include "AboutU.h"
+// Starts the game: the application, the fonts, the settings store, the windows, then the event loop.
 #include "AppFonts.h"
-#include "QtPlayerDialogs.h"
-#include "RecordsListU.h"
-#include "SetValueU.h"
-#include "Shell.h"
+#include "ProgramWindows.h"
 #include "SudokuApplication.h"
-#include "Unit1.h"
 #include "storage/SettingsIni.h"
 
 int main(int argc, char** argv) {
@@ -16,16 +11,9 @@ int main(int argc, char** argv) {
   SudokuApplication app(argc, argv);
   InstallFontSubstitutions();
 
-  TForm1 form;
-  TSetValueF chooser(&form);
-  // The settings dialog is created here, between the chooser and the About window.
-  DesktopShell shell;
-  TAboutF about(shell, &form);
-  TRecordsListF records(SettingsIni(), &form);
-
-  QtPlayerDialogs dialogs(&form, chooser, records);
-  form.AttachWindows(&chooser, &about, &records);
-  form.SetPlayerDialogs(&dialogs);
-  form.show();
+  // The one settings store of the run, over settings.ini in the directory current at start.
+  IniFile store = OpenSettingsIni();
+  ProgramWindows windows(store);
+  windows.Form().show();
   return app.exec();
 }

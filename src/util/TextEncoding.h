@@ -1,4 +1,4 @@
-// UTF-8 checks and the Windows-1251 decoder for text files that may come from elsewhere.
+// UTF-8 checks and the Windows-1251 and UTF-16 decoders for text files that may come from elsewhere.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,10 @@ bool HasUtf8Structure(std::string_view text);
 // Each byte 80..FF replaced by the UTF-8 form of its Windows-1251 character; 00..7F stay as they are.
 // The unassigned byte 98 becomes U+0098, so every byte has a character.
 std::string Windows1251ToUtf8(std::string_view text);
+
+// UTF-16 bytes (without their byte-order mark), little- or big-endian, as UTF-8. A surrogate without its
+// partner and a last odd byte become U+FFFD, so every input gives valid UTF-8.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 
 // The text of a file as UTF-8: itself when it has the structure of UTF-8, else read as Windows-1251.
 std::string DecodeForeignText(std::string_view text);

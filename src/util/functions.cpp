@@ -177,17 +177,24 @@ std::string RemoveChars(std::string_view text, const CharSet& set) {
   return result;
 }
 
-std::string ListFiles(std::string_view folder, std::string_view mask) {
+std::vector<std::string> ListFileNames(std::string_view folder, std::string_view mask) {
   const std::string stripped = StripTrailingBackslash(folder);
   if (stripped.empty() && folder.empty()) return {};
   std::error_code error;
   std::filesystem::directory_iterator entry(FolderPath(stripped.empty() ? "/" : stripped), error);
-  std::string result;
+  std::vector<std::string> names;
   // An error while reading on ends the listing with the names found so far.
   for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const std::string name = EntryName(*entry);
-    if (name != "." && name != ".." && MatchesMask(name, mask)) result += name + "\r\n";
+    std::string name = EntryName(*entry);
+    if (name != "." && name != ".." && MatchesMask(name, mask)) names.push_back(std::move(name));
   }
+  return names;
+}
+
+std::string ListFiles(std::string_view folder, std::string_view mask) {
+  std::string result;
+  for (const std::string& name : ListFileNames(folder, mask))
+    result += name + "\r\n";
   return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace sudoku {
@@ -45,5 +46,7 @@ std::string RemoveChars(std::string_view text, const CharSet& set);
 // Files, folders and hidden entries all count; letter case is ignored for ASCII letters only.
 // A missing or unreadable folder gives ""; an error part-way through ends the listing there.
 std::string ListFiles(std::string_view folder, std::string_view mask);
+// The same names, one entry each.
+std::vector<std::string> ListFileNames(std::string_view folder, std::string_view mask);
 
 }  // namespace sudoku

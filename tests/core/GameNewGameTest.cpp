@@ -10,15 +10,12 @@ namespace {
 
 using testing::FakeView;
 using testing::HiddenCount;
-
-IniFile& NoStore() {
-  throw std::logic_error("no store in this test");
-}
+using testing::UnusedStore;
 
 class NewGameTest : public ::testing::Test {
  protected:
   FakeView view;
-  Game game{view, NoStore, 1234};
+  Game game{view, UnusedStore(), 1234};
 };
 
 TEST_F(NewGameTest, DifficultyDecidesTheGivens) {

@@ -11,12 +11,9 @@ using testing::FakeView;
 using testing::FirstHiddenCell;
 using testing::ScriptedDialogs;
 using testing::SolveAllBut;
+using testing::UnusedStore;
 using testing::WrongDigitFor;
 using Kinds = std::vector<std::string>;
-
-IniFile& NoStore() {
-  throw std::logic_error("no store in this test");
-}
 
 class PressTest : public ::testing::Test {
  protected:
@@ -36,7 +33,7 @@ class PressTest : public ::testing::Test {
 
   FakeView view;
   ScriptedDialogs dialogs;
-  Game game{view, NoStore, 99};
+  Game game{view, UnusedStore(), 99};
   CellFrame frame{100, 50, {10, 10, 48, 42}};
   int cell = -1;
 };

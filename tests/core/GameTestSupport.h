@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,13 @@
 #include "game/Game.h"
 
 namespace sudoku::testing {
+
+// A settings store for games that never reach the records table: it lies in a folder that does not
+// exist, so it reads as all defaults and refuses every write.
+inline IniFile& UnusedStore() {
+  static IniFile store(std::filesystem::temp_directory_path() / "sudoku-no-such-folder" / "settings.ini");
+  return store;
+}
 
 class FakeView : public IGameView {
  public:

@@ -21,23 +21,21 @@ class ShowWinTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ApplyLanguage("rus_int");
-    folder =
-        std::filesystem::temp_directory_path() / ("sudoku-win-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
-    store.emplace(folder / "settings.ini");
     game.SetDialogs(&dialogs);
     game.DifficultTBChange(4);  // place 7
     for (int i = 0; i < 312; ++i)
       game.Timer1Timer();
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
-  void StoreRecord(const std::string& name, int seconds) { WritePlace(*store, 7, name, seconds); }
+  void StoreRecord(const std::string& name, int seconds) { WritePlace(store, 7, name, seconds); }
 
-  std::filesystem::path folder;
-  std::optional<IniFile> store;
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("sudoku-win-" + std::to_string(std::random_device{}()));
+  IniFile store{folder / "settings.ini"};
   FakeView view;
   ScriptedDialogs dialogs;
-  Game game{view, [this]() -> IniFile& { return *store; }, 7};
+  Game game{view, store, 7};
 };
 
 TEST_F(ShowWinTest, TrainingWinShowsTimeAndMistakesAndTouchesNoRecord) {
@@ -62,7 +60,7 @@ TEST_F(ShowWinTest, FirstWinOffersThePlaceWithTheFourLinePrompt) {
             "Вы показали результат 0:05:12 (312 сек.)\r\n"
             "Это лучше предыдущего 0:00:00 (0 сек.) Который показал(а) --------------------.\r\n"
             "Введите свое имя:");
-  const RecordPlace place = ReadPlace(*store, 7);
+  const RecordPlace place = ReadPlace(store, 7);
   EXPECT_EQ(place.Name, "Player");
   EXPECT_EQ(place.Seconds, 312);
 }
@@ -80,7 +78,7 @@ TEST_F(ShowWinTest, EqualTimeIsNotBetterOneSecondLessIs) {
   EXPECT_EQ(dialogs.Kinds(), (Kinds{"input", "records"}));
   EXPECT_NE(dialogs.shown[0].text.find("Это лучше предыдущего 0:05:13 (313 сек.) Который показал(а) Ann."),
             std::string::npos);
-  EXPECT_EQ(ReadPlace(*store, 7).Name, "Bob");
+  EXPECT_EQ(ReadPlace(store, 7).Name, "Bob");
 }
 
 TEST_F(ShowWinTest, StoredTimeOfZeroCountsAsEmpty) {
@@ -88,7 +86,7 @@ TEST_F(ShowWinTest, StoredTimeOfZeroCountsAsEmpty) {
   dialogs.typedName = "Eve";
   game.ShowWin();
   EXPECT_EQ(dialogs.Kinds(), (Kinds{"input", "records"}));
-  EXPECT_EQ(ReadPlace(*store, 7).Seconds, 312);
+  EXPECT_EQ(ReadPlace(store, 7).Seconds, 312);
 }
 
 TEST_F(ShowWinTest, NameIsTrimmedAndABlankAnswerStoresNothingButShowsTheRecords) {
@@ -101,7 +99,7 @@ TEST_F(ShowWinTest, NameIsTrimmedAndABlankAnswerStoresNothingButShowsTheRecords)
     dialogs.typedName = c.typed;
     game.ShowWin();
     EXPECT_EQ(dialogs.Kinds(), (Kinds{"input", "records"})) << c.typed;
-    const RecordPlace place = ReadPlace(*store, 7);
+    const RecordPlace place = ReadPlace(store, 7);
     EXPECT_EQ(place.Name, c.stored.empty() ? "Old" : c.stored) << c.typed;
     EXPECT_EQ(place.Seconds, c.stored.empty() ? 400 : 312) << c.typed;
   }
@@ -113,19 +111,19 @@ TEST_F(ShowWinTest, DifficultyTenUsesTheFirstPlace) {
     game.Timer1Timer();
   dialogs.typedName = "Top";
   game.ShowWin();
-  EXPECT_EQ(ReadPlace(*store, 1).Name, "Top");
-  EXPECT_EQ(ReadPlace(*store, 7).Seconds, 0);
+  EXPECT_EQ(ReadPlace(store, 1).Name, "Top");
+  EXPECT_EQ(ReadPlace(store, 7).Seconds, 0);
 }
 
 TEST_F(ShowWinTest, DamagedRecordEndsTheReportWithTheConversionError) {
-  store->WriteString("rec", "7", XorText("Ann#12x", PlaceByte(7)));
+  store.WriteString("rec", "7", XorText("Ann#12x", PlaceByte(7)));
   EXPECT_THROW(game.ShowWin(), ConversionError);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(game.ClockOn());
 }
 
 TEST_F(ShowWinTest, DamagedRecordEndsTheWinningPressBeforeTheNewGameQuestion) {
-  store->WriteString("rec", "7", XorText("Ann#12x", PlaceByte(7)));
+  store.WriteString("rec", "7", XorText("Ann#12x", PlaceByte(7)));
   const int cell = testing::FirstHiddenCell(game);
   testing::SolveAllBut(game, cell);
   dialogs.chooserAnswers.push_back({game.Cells[cell].Solution, kNoDigits});

@@ -3,11 +3,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
+#include "Utf16Text.h"
 #include "storage/FileSync.h"
+#include "storage/FileUpdate.h"
 #include "storage/IniFile.h"
 #include "util/TextEncoding.h"
 
@@ -16,6 +20,9 @@ namespace {
 
 using sudoku::testing::TempFolder;
 namespace fs = std::filesystem;
+
+// What a store leaves in its folder after writes, refused or not: the file and its lock file.
+const std::set<std::string> kStoreFiles = {"settings.ini", "settings.ini.lock"};
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -133,6 +140,45 @@ TEST_F(IniFileTest, HandEditedFilesReadAsAProfileReaderReadsThem) {
   EXPECT_EQ(ini.ReadString("other", "last", ""), "no line end");
 }
 
+// Old Mac-style editors end lines with a lone CR; Windows splits lines there too.
+TEST_F(IniFileTest, CrOnlyAndMixedLineEndsReadAndWriteLikeAnyOther) {
+  IniFile ini = Ini("[s]\rk=v\rn=5\r");
+  EXPECT_EQ(ini.ReadString("s", "k", ""), "v");
+  EXPECT_EQ(ini.ReadInteger("s", "n", 0), 5);
+  ini.WriteInteger("s", "n", 6);
+  ini.WriteString("s", "m", "new");
+  ini.WriteString("t", "x", "1");
+  EXPECT_EQ(Bytes(), "[s]\rk=v\rn=6\rm=new\r[t]\rx=1\r");
+
+  IniFile mixed = Ini("[a]\r\nx=1\ry=2\nz=3\r\n[b]\rw=4");
+  for (const char* key : {"x", "y", "z"})
+    EXPECT_NE(mixed.ReadString("a", key, ""), "") << key;
+  EXPECT_EQ(mixed.ReadInteger("b", "w", 0), 4);
+  mixed.WriteInteger("a", "y", 20);
+  mixed.WriteInteger("b", "v", 5);
+  EXPECT_EQ(Bytes(), "[a]\r\nx=1\ry=20\nz=3\r\n[b]\rw=4\r\nv=5\r\n");
+}
+
+// What Windows Notepad saves as "Unicode": every key is found, and a write keeps every key, rewriting the
+// file as UTF-8 with each line's own line end.
+TEST_F(IniFileTest, Utf16FilesReadAndTurnUtf8WhenWritten) {
+  const std::string text =
+      "[settings]\r\nsavelangname=Русский (Russian)\r\nsavegame=1\r\n"
+      "[rec]\r\n1=Иван 😀\n";
+  for (bool bigEndian : {false, true}) {
+    IniFile ini = Ini(sudoku::testing::Utf16Bytes(text, bigEndian));
+    EXPECT_EQ(ini.ReadString("settings", "savelangname", ""), "Русский (Russian)") << bigEndian;
+    EXPECT_TRUE(ini.ReadBool("settings", "savegame", false)) << bigEndian;
+    EXPECT_EQ(ini.ReadString("rec", "1", ""), "Иван 😀") << bigEndian;
+
+    ini.WriteInteger("settings", "difficult", 3);
+    EXPECT_EQ(Bytes(),
+              "[settings]\r\nsavelangname=Русский (Russian)\r\nsavegame=1\r\ndifficult=3\r\n"
+              "[rec]\r\n1=Иван 😀\n")
+        << bigEndian;
+  }
+}
+
 TEST_F(IniFileTest, LongValuesAreCutTo2047BytesWithoutSplittingACharacter) {
   IniFile ini = Ini("[s]\nascii=" + std::string(3000, 'a') + "\ncyr=" + std::string(2046, 'a') + "Я\n");
   EXPECT_EQ(ini.ReadString("s", "ascii", ""), std::string(2047, 'a'));
@@ -240,6 +286,43 @@ TEST_F(IniFileTest, ValuesThatCannotReadBackAreRefused) {
   EXPECT_EQ(Bytes(), "[s]\nk=old\n");
 }
 
+// A name that a later read or write would not find again is a mistake of the program: refused before the
+// file is touched, so no second copy of its line is ever appended.
+TEST_F(IniFileTest, NamesThatCouldNotBeFoundAgainAreRefused) {
+  struct Case {
+    std::string section;
+    std::string key;
+  };
+  const Case cases[] = {
+      {"", "k"},
+      {"s", ""},
+      {"a]b", "k"},
+      {" s", "k"},
+      {"s", "k "},
+      {"s", "a=b"},
+      {"s", ";k"},
+      {"s", "[k"},
+      {"a\nb", "k"},
+      {"s", "a\rb"},
+      {"\xD0\xF3\xF1", "k"},  // Windows-1251 bytes: the line would read as other text
+      {"s", "\xD0\xF3\xF1"},
+      {"s", "\x80"},
+      {"s", "\xC0\xAF"},      // an overlong form
+      {"s", "\xED\xA0\x80"},  // a surrogate
+      {"\xF8\x80\x80\x80\x80", "k"},
+  };
+  const std::string original = "[s]\nk=old\n";
+  IniFile ini = Ini(original);
+  for (const Case& c : cases) {
+    EXPECT_THROW(ini.WriteString(c.section, c.key, "v"), std::invalid_argument)
+        << "[" << c.section << "] " << c.key;
+  }
+  EXPECT_EQ(Bytes(), original);
+  ini.WriteString("Секция", "ключ", "v");
+  EXPECT_EQ(ini.ReadString("Секция", "ключ", ""), "v") << "UTF-8 names are fine";
+  EXPECT_EQ(ini.ReadString("секция", "ключ", "none"), "none") << "only ASCII letters fold";
+}
+
 TEST_F(IniFileTest, Windows1251FileReadsAsUtf8AndTurnsUtf8WhenWritten) {
   // "Русский" and "ёЁ№" in Windows-1251.
   IniFile ini = Ini("[settings]\r\nsavelangname=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\nx=\xB8\xA8\xB9\r\n");
@@ -300,8 +383,11 @@ TEST_F(IniFileTest, EveryWriteSyncsTheNewFileBeforeTheRenameAndItsFolderAfterIt)
         return true;
       });
   ini.WriteString("s", "k", "new");
+  ASSERT_EQ(calls.size(), 2u);
+  const std::string temporaryName = calls[0].substr(5, calls[0].find(' ', 5) - 5);
+  EXPECT_TRUE(IsTemporaryNameOf(temporaryName, "settings.ini")) << temporaryName;
   const std::vector<std::string> expected = {
-      "file settings.ini.tmp holding [s]\nk=new\nwhile the old file holds [s]\nk=old\n", "its folder"};
+      "file " + temporaryName + " holding [s]\nk=new\nwhile the old file holds [s]\nk=old\n", "its folder"};
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(Bytes(), "[s]\nk=new\n");
 }
@@ -312,7 +398,7 @@ TEST_F(IniFileTest, AFailedSyncIsAFailedWrite) {
     FileSyncOverride failing([](const fs::path&) { return false; }, [](const fs::path&) { return true; });
     ExpectRefused([&] { ini.WriteString("s", "k", "new"); });
     EXPECT_EQ(Bytes(), "[s]\nk=old\n");
-    EXPECT_FALSE(fs::exists(folder_ / "settings.ini.tmp"));
+    EXPECT_EQ(folder_.Names(), kStoreFiles) << "no temporary file is left";
   }
   {
     // Once renamed, the new file is in place, but it may not survive a crash: the caller hears of it.
@@ -347,7 +433,7 @@ TEST_F(IniFileTest, AFileWithoutWritePermissionIsNotReplaced) {
   ExpectRefused([&] { ini.WriteInteger("s", "k", 1); });
   EXPECT_EQ(Bytes(), original);
   EXPECT_EQ(fs::status(ini.Path()).permissions(), fs::perms(0444));
-  EXPECT_FALSE(fs::exists(folder_ / "settings.ini.tmp"));
+  EXPECT_EQ(folder_.Names(), kStoreFiles);
 }
 
 TEST_F(IniFileTest, AWriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
@@ -367,8 +453,9 @@ TEST_F(IniFileTest, AWriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
   EXPECT_EQ(folder_.Read("real/settings.ini"), "[s]\nk=1\n[t]\nnew=x\n");
   EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
   EXPECT_EQ(ini.ReadInteger("s", "k", 0), 1);
-  EXPECT_FALSE(fs::exists(folder_ / "settings.ini.tmp"));
-  EXPECT_FALSE(fs::exists(folder_ / "real" / "settings.ini.tmp"));
+  // The lock guards the target, which a store over the link and one over the target itself share.
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"real", "settings.ini"}));
+  EXPECT_EQ(folder_.Names("real"), kStoreFiles);
 
   // A link whose target is missing or read-only is refused and stays as it is.
   fs::permissions(target, fs::perms(0400), fs::perm_options::replace);
@@ -380,24 +467,13 @@ TEST_F(IniFileTest, AWriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
   EXPECT_FALSE(fs::exists(folder_ / "real" / "missing.ini"));
 }
 
-TEST_F(IniFileTest, RefusedWriteLeavesTheOldFileAndNoTemporaryFile) {
-  const std::string original = "; keep me\r\n[global]\r\ndifficult=5\r\n";
-  IniFile ini = Ini(original);
-  std::filesystem::create_directory(folder_ / "settings.ini.tmp");
-  std::filesystem::create_directory(folder_ / "settings.ini.tmp" / "inside");
-  ExpectRefused([&] { ini.WriteInteger("global", "difficult", 7); });
-  EXPECT_EQ(Bytes(), original);
-  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "settings.ini.tmp" / "inside"));
-  EXPECT_EQ(ini.ReadInteger("global", "difficult", 0), 5);
-}
-
 TEST_F(IniFileTest, AFolderStandingWhereTheFileIsRefusesTheWrite) {
   std::filesystem::create_directory(folder_ / "settings.ini");
   IniFile ini(folder_ / "settings.ini");
   EXPECT_EQ(ini.ReadInteger("global", "difficult", 5), 5);
   ExpectRefused([&] { ini.WriteInteger("global", "difficult", 7); });
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "settings.ini"));
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.ini.tmp"));
+  EXPECT_EQ(folder_.Names(), kStoreFiles);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "Utf16Text.h"
 #include "texts/Languages.h"
 
 namespace sudoku {
@@ -14,10 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LanguageTable, HoldsSixtyOneEntriesWithDistinctFieldsAndKeys) {
+TEST(LanguageTable, HoldsSixtyThreeEntriesWithDistinctFieldsAndKeys) {
   const auto entries = LanguageEntries();
-  ASSERT_EQ(entries.size(), 61u);
-  EXPECT_EQ(sizeof(InterfaceStrings), 61 * sizeof(std::string));
+  ASSERT_EQ(entries.size(), 63u);
+  EXPECT_EQ(sizeof(InterfaceStrings), 63 * sizeof(std::string));
   std::set<std::string_view> keys;
   InterfaceStrings marked;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -60,6 +61,8 @@ TEST(LanguageTable, BuiltInTextsMatchTheirKeys) {
        "Неправильно!!! Вы проиграли! Начать новую игру? Нет - Выход.",
        "Wrong!!! You Loose! Begin New Game? No - Exit."},
       {&InterfaceStrings::StrCaptionLoss, "lng_dlg_caption_loose", "Проигрыш", "Loose"},
+      {&InterfaceStrings::StrUniquePuzzles, "lng_settings_uniquepuzzles",
+       "Только задачи с единственным решением", "Only puzzles with one solution"},
   };
   const InterfaceStrings russian = RussianTexts();
   const InterfaceStrings english = EnglishTexts();
@@ -152,6 +155,16 @@ TEST_F(LanguageFileTest, AKeyWithAnEmptyValueEmptiesItsEntry) {
                     {{&InterfaceStrings::StrTraining, ""}, {&InterfaceStrings::StrCaptionWrong, "Fehler"}});
 }
 
+TEST_F(LanguageFileTest, GivesTheOnePuzzleOptionsCaptionAndHint) {
+  Write("Lang/Deutsch.lng",
+        "[main]\r\nlng_settings_uniquepuzzles=Nur eindeutige R\xC3\xA4tsel\r\n"
+        "lng_settings_hint_uniquepuzzles=Ohne Raten l\xC3\xB6sbar\r\n");
+  ApplyLanguage("Deutsch");
+  ExpectOnlyChanged(Texts(), RussianTexts(),
+                    {{&InterfaceStrings::StrUniquePuzzles, "Nur eindeutige Rätsel"},
+                     {&InterfaceStrings::StrHintUniquePuzzles, "Ohne Raten lösbar"}});
+}
+
 TEST_F(LanguageFileTest, OnlySectionMainIsRead) {
   Write("Lang/Andere.lng", "[other]\r\nlng_menu_newgame=Neues Spiel\r\n[main]\r\nlng_unknown=x\r\n");
   ApplyLanguage("Andere");
@@ -180,6 +193,18 @@ TEST_F(LanguageFileTest, ReadsWindows1251AndUtf8Files) {
     ApplyLanguage(name);
     ExpectOnlyChanged(
         Texts(), RussianTexts(),
+        {{&InterfaceStrings::StrNewGame, "Нова гра"}, {&InterfaceStrings::StrCaptionWrong, "Помилка"}});
+  }
+}
+
+TEST_F(LanguageFileTest, ReadsUtf16FilesAndCrOnlyLineEnds) {
+  const std::string text = "[main]\r\nlng_menu_newgame=Нова гра\r\nlng_dlg_caption_wrong=Помилка\r\n";
+  Write("Lang/Utf16le.lng", testing::Utf16Bytes(text, false));
+  Write("Lang/Utf16be.lng", testing::Utf16Bytes(text, true));
+  Write("Lang/Mac.lng", "[main]\rlng_menu_newgame=Нова гра\rlng_dlg_caption_wrong=Помилка\r");
+  for (std::string_view name : {"Utf16le", "Utf16be", "Mac"}) {
+    ExpectOnlyChanged(
+        LoadLanguage(name, folder_ / "Lang"), RussianTexts(),
         {{&InterfaceStrings::StrNewGame, "Нова гра"}, {&InterfaceStrings::StrCaptionWrong, "Помилка"}});
   }
 }

@@ -5,6 +5,8 @@
 #include <climits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "TempFolder.h"
@@ -54,7 +56,12 @@ void ExpectSameGame(const SavedGame& actual, const SavedGame& expected) {
 
 class SavedGameTest : public ::testing::Test {
  protected:
+  SavedGameRefusal Refusal() const { return ExamineSavedGame(store_).Refusal; }
   std::string Key(int n) const { return store_.ReadString("save", "save" + std::to_string(n), ""); }
+  void ExpectRefused(SavedGameRefusal refusal, const char* what) const {
+    EXPECT_FALSE(ReadSavedGame(store_).has_value()) << what;
+    EXPECT_EQ(SavedGameRefusalName(Refusal()), SavedGameRefusalName(refusal)) << what;
+  }
   void SetKey(int n, const std::string& value) {
     store_.WriteString("save", "save" + std::to_string(n), value);
   }
@@ -86,6 +93,21 @@ TEST_F(SavedGameTest, StoresTheWorkedExampleInKeyOrder) {
     EXPECT_GT(at, previous) << "save" << key;
     previous = at;
   }
+}
+
+TEST_F(SavedGameTest, StoredThroughABatchTheGameReachesTheFileOnlyWhole) {
+  StoreSavedGame(store_, ExampleGame());
+  const std::string single = folder_.Read("settings.ini");
+  folder_.Write("settings.ini", "[global]\r\ndifficult=3\r\n");
+
+  IniFile::Batch batch(store_);
+  StoreSavedGame(batch, ExampleGame());
+  EXPECT_EQ(folder_.Read("settings.ini"), "[global]\r\ndifficult=3\r\n");
+  batch.Commit();
+  EXPECT_EQ(folder_.Read("settings.ini"), "[global]\r\ndifficult=3\r\n" + single);
+  const auto read = ReadSavedGame(store_);
+  ASSERT_TRUE(read.has_value());
+  ExpectSameGame(*read, ExampleGame());
 }
 
 TEST_F(SavedGameTest, RandomGamesRoundTrip) {
@@ -121,8 +143,28 @@ TEST_F(SavedGameTest, EdgeGamesRoundTrip) {
 
 TEST_F(SavedGameTest, MissingSectionIsNoGame) {
   EXPECT_FALSE(ReadSavedGame(store_).has_value());
+  EXPECT_EQ(Refusal(), SavedGameRefusal::Missing) << "no file";
   store_.WriteString("global", "difficult", "3");
   EXPECT_FALSE(ReadSavedGame(store_).has_value());
+  EXPECT_EQ(Refusal(), SavedGameRefusal::Missing) << "no section";
+}
+
+TEST_F(SavedGameTest, AReadGameIsRefusedForNoReason) {
+  StoreSavedGame(store_, ExampleGame());
+  const SavedGameReading reading = ExamineSavedGame(store_);
+  ASSERT_TRUE(reading.Game.has_value());
+  ExpectSameGame(*reading.Game, ExampleGame());
+  EXPECT_EQ(reading.Refusal, SavedGameRefusal::None);
+}
+
+TEST_F(SavedGameTest, EveryRefusalHasItsOwnName) {
+  const std::pair<SavedGameRefusal, std::string_view> names[] = {
+      {SavedGameRefusal::None, "none"},     {SavedGameRefusal::Missing, "missing"},
+      {SavedGameRefusal::Digest, "digest"}, {SavedGameRefusal::Length, "length"},
+      {SavedGameRefusal::Digit, "digit"},   {SavedGameRefusal::Range, "range"},
+  };
+  for (const auto& [refusal, name] : names)
+    EXPECT_EQ(SavedGameRefusalName(refusal), name);
 }
 
 TEST_F(SavedGameTest, TamperingWithAnyKeyFallsBack) {
@@ -136,6 +178,7 @@ TEST_F(SavedGameTest, TamperingWithAnyKeyFallsBack) {
          {value.substr(0, value.size() - 1) + last, std::string(), value + "G"}) {
       SetKey(key, changed);
       EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "save" << key << "=" << changed;
+      EXPECT_EQ(Refusal(), SavedGameRefusal::Digest) << "save" << key << "=" << changed;
       folder_.Write("settings.ini", original);
     }
     folder_.Write("settings.ini", "");
@@ -144,6 +187,8 @@ TEST_F(SavedGameTest, TamperingWithAnyKeyFallsBack) {
     const std::size_t line = file.find("save" + std::to_string(key) + "=");
     folder_.Write("settings.ini", file.substr(0, line) + file.substr(file.find('\n', line) + 1));
     EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "save" << key << " removed";
+    EXPECT_EQ(Refusal(), key == 0 ? SavedGameRefusal::Missing : SavedGameRefusal::Digest)
+        << "save" << key << " removed";
     folder_.Write("settings.ini", original);
   }
   EXPECT_TRUE(ReadSavedGame(store_).has_value());
@@ -172,33 +217,38 @@ TEST_F(SavedGameTest, MalformedSectionWithAMatchingDigestIsNoGame) {
   std::string zeroDigit = solution;
   zeroDigit[7] = '0';
   WriteWithDigest(zeroDigit, solved, "04312");
-  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "a solution digit 0";
+  ExpectRefused(SavedGameRefusal::Digit, "a solution digit 0");
 
   WriteWithDigest(solution, solved, "042147483647");
   ASSERT_TRUE(ReadSavedGame(store_).has_value()) << "INT_MAX seconds";
   WriteWithDigest(solution, solved, "042147483648");
-  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "seconds beyond INT_MAX";
+  ExpectRefused(SavedGameRefusal::Range, "seconds beyond INT_MAX");
 
   WriteWithDigest(solution, solved, "0");
-  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "no difficulty and no seconds";
+  ExpectRefused(SavedGameRefusal::Length, "no difficulty and no seconds");
 
   WriteWithDigest(solution, solved, "");
-  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "a tail of six digits only";
+  ExpectRefused(SavedGameRefusal::Length, "a tail of six digits only");
 
   WriteWithDigest(solution, solved, "04312");
   SetKey(4, ConvertBase(solution.substr(0, 14), 10, 16));
   SetKey(0, Md5Text(solution.substr(0, 14) + solution.substr(15) + solved + "04312"));
-  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "80 solution digits";
+  ExpectRefused(SavedGameRefusal::Length, "80 solution digits");
 
   WriteWithDigest(solution, solved, "04312");
   SetKey(1, "7FFFFFFFF");
   SetKey(0, Md5Text(solution + std::string(35 + 51, '1') + "04312"));
-  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "a solved group of 35 cells";
+  ExpectRefused(SavedGameRefusal::Length, "a solved group of 35 cells");
+
+  WriteWithDigest(solution, solved, "04312");
+  SetKey(1, "XYZ");  // not hexadecimal: the group reads as "Error", filled to 30 characters
+  SetKey(0, Md5Text(solution + std::string(25, '0') + "Error" + solved.substr(30) + "04312"));
+  ExpectRefused(SavedGameRefusal::Digit, "a solved group that is no number");
 
   WriteWithDigest(solution, solved, "04312");
   SetKey(9, "3");
   SetKey(0, Md5Text(solution.substr(0, 75) + "3" + solved));
-  EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "a tail of one digit";
+  ExpectRefused(SavedGameRefusal::Length, "a tail of one digit");
 }
 
 }  // namespace

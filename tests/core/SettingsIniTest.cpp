@@ -12,45 +12,35 @@ namespace {
 
 using sudoku::testing::TempFolder;
 
-// Runs a test inside a temporary folder as the current directory, with no settings store yet.
+// Runs a test inside a temporary folder as the current directory.
 class SettingsIniTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_.Path());
-    ResetSettingsIni();
   }
-  void TearDown() override {
-    ResetSettingsIni();
-    std::filesystem::current_path(previous_);
-  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
 
   TempFolder folder_;
   std::filesystem::path previous_;
 };
 
-TEST_F(SettingsIniTest, StoreIsFixedToTheDirectoryCurrentWhenCreated) {
-  CreateSettingsIni();
+TEST_F(SettingsIniTest, StoreIsFixedToTheDirectoryCurrentWhenOpened) {
+  IniFile store = OpenSettingsIni();
   const std::filesystem::path expected = std::filesystem::current_path() / "settings.ini";
-  EXPECT_EQ(SettingsIni().Path(), expected);
+  EXPECT_EQ(store.Path(), expected);
 
   TempFolder elsewhere;
   std::filesystem::current_path(elsewhere.Path());
-  CreateSettingsIni();
-  EXPECT_EQ(SettingsIni().Path(), expected);
-  Write(SettingsIni(), kDifficult, 3);
+  EXPECT_EQ(store.Path(), expected);
+  Write(store, kDifficult, 3);
   EXPECT_EQ(folder_.Read("settings.ini"), "[global]\r\ndifficult=3\r\n");
   EXPECT_FALSE(std::filesystem::exists(elsewhere / "settings.ini"));
 }
 
-TEST_F(SettingsIniTest, UsingTheStoreBeforeItIsCreatedIsAnError) {
-  EXPECT_THROW(SettingsIni(), std::logic_error);
-}
-
 TEST_F(SettingsIniTest, MissingKeysReadAsTheirDefaults) {
-  CreateSettingsIni();
   folder_.Write("settings.ini", "[global]\r\n[settings]\r\n");
-  const IniFile& store = SettingsIni();
+  const IniFile store = OpenSettingsIni();
   struct IntegerCase {
     IntegerKey key;
     int expected;
@@ -71,8 +61,8 @@ TEST_F(SettingsIniTest, MissingKeysReadAsTheirDefaults) {
                                {kFontColor, 0}}) {
     EXPECT_EQ(Read(store, c.key), c.expected) << c.key.Name;
   }
-  for (const FlagKey& key :
-       {kTrening, kUseSkin, kUseColorPanel, kSaveSize, kSavePos, kSaveDiffTren, kSaveGame, kSaveLang}) {
+  for (const FlagKey& key : {kTrening, kUseSkin, kUseColorPanel, kSaveSize, kSavePos, kSaveDiffTren,
+                             kSaveGame, kSaveLang, kUniquePuzzles}) {
     EXPECT_FALSE(Read(store, key)) << key.Name;
   }
   EXPECT_EQ(Read(store, kSaveLangName), "rus_int");
@@ -82,11 +72,10 @@ TEST_F(SettingsIniTest, MissingKeysReadAsTheirDefaults) {
 }
 
 TEST_F(SettingsIniTest, StoredValuesAreReadWithTheirTypes) {
-  CreateSettingsIni();
   folder_.Write("settings.ini",
                 "[Settings]\r\nSECTW=\r\nsavegame=2\r\nsavelang=-1\r\nsavepos=yes\r\n"
                 "colorpanel=$0000FF\r\nhueoffset=0x2D\r\nsavelangname=English (internal)\r\n");
-  IniFile& store = SettingsIni();
+  IniFile store = OpenSettingsIni();
   EXPECT_EQ(Read(store, kSectw), 10);
   EXPECT_TRUE(Read(store, kSaveGame));
   EXPECT_TRUE(Read(store, kSaveLang));
@@ -102,10 +91,10 @@ TEST_F(SettingsIniTest, StoredValuesAreReadWithTheirTypes) {
 }
 
 TEST_F(SettingsIniTest, RefusedWriteNamesTheFullPathOfTheFile) {
-  CreateSettingsIni();
   std::filesystem::create_directory(folder_ / "settings.ini");
+  IniFile store = OpenSettingsIni();
   try {
-    Write(SettingsIni(), kTrening, true);
+    Write(store, kTrening, true);
     FAIL() << "the write was not refused";
   } catch (const IniWriteError& error) {
     EXPECT_EQ(std::string(error.what()),

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -49,6 +50,14 @@ class TempFolder {
   std::string Read(std::string_view name) const {
     std::ifstream in(path_ / Utf8Path(name), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  // The names of everything in the folder, or in its subfolder `sub`.
+  std::set<std::string> Names(std::string_view sub = {}) const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_ / sub))
+      names.insert(entry.path().filename().string());
+    return names;
   }
 
  private:

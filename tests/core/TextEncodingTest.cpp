@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "util/TextEncoding.h"
 
@@ -48,6 +50,31 @@ TEST(TextEncoding, StrictAndStructuralUtf8Checks) {
 TEST(TextEncoding, ForeignTextIsDecodedOnlyWhenItIsNotUtf8) {
   EXPECT_EQ(DecodeForeignText("Пётр"), "Пётр");
   EXPECT_EQ(DecodeForeignText("\xCF\xB8\xF2\xF0"), "Пётр");
+}
+
+TEST(TextEncoding, Utf16DecodesBothByteOrdersAndReplacesBrokenUnits) {
+  using namespace std::string_view_literals;
+  struct Case {
+    std::string_view littleEndian;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"A\0"sv, "A"},
+      {"\x2F\x04\x01\x04"sv, "ЯЁ"},
+      {"\x3D\xD8\x00\xDE"sv, "😀"},
+      {"\x3D\xD8\x41\x00"sv, "\uFFFD\x41"},  // a high surrogate without its partner
+      {"\x00\xDE"sv, "\uFFFD"},              // a low surrogate alone
+      {"\x3D\xD8"sv, "\uFFFD"},              // a high surrogate at the end
+      {"A\0B"sv, "A\uFFFD"},                 // an odd last byte
+      {""sv, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf16ToUtf8(c.littleEndian, false), c.expected);
+    std::string bigEndian(c.littleEndian);
+    for (std::size_t i = 0; i + 1 < bigEndian.size(); i += 2)
+      std::swap(bigEndian[i], bigEndian[i + 1]);
+    EXPECT_EQ(Utf16ToUtf8(bigEndian, true), c.expected);
+  }
 }
 
 TEST(TextEncoding, LengthAndPrefixCountCharacters) {

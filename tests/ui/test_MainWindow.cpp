@@ -1,14 +1,16 @@
 // The main window: its controls, layout, keys, clock and whole games played through it with scripted answers.
 #include <QtTest>
 
+#include <optional>
+
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
 
 #include "Unit1.h"
+#include "common/ScriptedDialogs.h"
 #include "game/RecordsTable.h"
 #include "storage/SettingsIni.h"
-#include "common/ScriptedDialogs.h"
 #include "util/functions.h"
 
 namespace sudoku {
@@ -21,6 +23,7 @@ class MainWindowTest : public QObject {
 
  private:
   QTemporaryDir folder_;
+  std::optional<IniFile> store_;
   std::unique_ptr<TForm1> form_;
   ScriptedDialogs dialogs_;
 
@@ -65,12 +68,13 @@ class MainWindowTest : public QObject {
   void initTestCase() {
     QVERIFY(folder_.isValid());
     QDir::setCurrent(folder_.path());
+    store_.emplace(OpenSettingsIni());
   }
 
   void init() {
     QFile::remove(QDir(folder_.path()).filePath("settings.ini"));
     dialogs_ = ScriptedDialogs();
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TForm1>(*store_);
     form_->SetPlayerDialogs(&dialogs_);
     form_->show();
   }
@@ -127,10 +131,9 @@ class MainWindowTest : public QObject {
 
   void storedDifficultyAndTrainingAreReadAtFirstShowing() {
     form_.reset();
-    CreateSettingsIni();
-    SettingsIni().WriteInteger("global", "difficult", 42);
-    SettingsIni().WriteBool("global", "trening", true);
-    form_ = std::make_unique<TForm1>();
+    store_->WriteInteger("global", "difficult", 42);
+    store_->WriteBool("global", "trening", true);
+    form_ = std::make_unique<TForm1>(*store_);
     form_->SetPlayerDialogs(&dialogs_);
     form_->show();
     QCOMPARE(Form().DifficultTB->value(), 10);
@@ -164,7 +167,7 @@ class MainWindowTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(ini.toUtf8());
     file.close();
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TForm1>(*store_);
     QCOMPARE(Form().frameGeometry(), frame);
     QCOMPARE(uint(Form().BlockGap), gap);
   }
@@ -210,9 +213,7 @@ class MainWindowTest : public QObject {
       return ChooserAnswer{0, DigitSet(DigitBit(1) | DigitBit(5) | DigitBit(9))};
     };
     bool pressedWhileOpen = false;
-    dialogs_.whileOpen = [&](const testing::Shown&) {
-      pressedWhileOpen = Form().Cells()[k]->isChecked();
-    };
+    dialogs_.whileOpen = [&](const testing::Shown&) { pressedWhileOpen = Form().Cells()[k]->isChecked(); };
     Press(k, Qt::LeftButton);
     Press(k, Qt::RightButton);
     Press(k, Qt::MiddleButton);
@@ -258,8 +259,8 @@ class MainWindowTest : public QObject {
     const Kinds tail(kinds.end() - 3, kinds.end());
     QCOMPARE(tail, (Kinds{"input", "records", "ask"}));
     QVERIFY(!clockOnDuringPrompt);
-    QCOMPARE(ReadPlace(SettingsIni(), 6).Name, std::string("Winner"));
-    QCOMPARE(ReadPlace(SettingsIni(), 6).Seconds, 1);
+    QCOMPARE(ReadPlace(*store_, 6).Name, std::string("Winner"));
+    QCOMPARE(ReadPlace(*store_, 6).Seconds, 1);
     QVERIFY(!Form().isVisible());
   }
 
@@ -317,8 +318,7 @@ class MainWindowTest : public QObject {
   }
 
   void damagedRecordShowsTheErrorAndEndsTheReport() {
-    CreateSettingsIni();
-    SettingsIni().WriteString("rec", "6", XorText("Ann#12x", PlaceByte(6)));
+    store_->WriteString("rec", "6", XorText("Ann#12x", PlaceByte(6)));
     PlayAllHiddenCellsRight();
     QCOMPARE(dialogs_.shown.back().kind, std::string("error"));
     QCOMPARE(dialogs_.shown.back().text, std::string("'12x' is not a valid integer value"));
@@ -374,7 +374,7 @@ class MainWindowTest : public QObject {
       void PanelResize() override {}
       void SetClockRunning(bool) override {}
     } view;
-    form_ = std::make_unique<TForm1>(77u);
+    form_ = std::make_unique<TForm1>(*store_, 77u);
     form_->SetPlayerDialogs(&dialogs_);
     form_->show();
     Form().activateWindow();
@@ -384,8 +384,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(Form().DifficultTB, Qt::Key_F5);
 
     // The first showing started two games (the stored difficulty, then the game itself); F5 the third.
-    Game reference(
-        view, [&]() -> IniFile& { return SettingsIni(); }, 77u);
+    Game reference(view, *store_, 77u);
     reference.DifficultTBChange(5);
     reference.StartNewGame();
     reference.StartNewGame();

@@ -1,6 +1,8 @@
 // The game's questions as real Qt dialogs: icons, plain text, answers, and what Esc and the close box do.
 #include <QtTest>
 
+#include <optional>
+
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -29,6 +31,7 @@ class MainWindowDialogsTest : public QObject {
 
  private:
   QTemporaryDir folder_;
+  std::optional<IniFile> store_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TSetValueF> chooser_;
   std::unique_ptr<TRecordsListF> records_;
@@ -38,12 +41,13 @@ class MainWindowDialogsTest : public QObject {
   void initTestCase() {
     QVERIFY(folder_.isValid());
     QDir::setCurrent(folder_.path());
+    store_.emplace(OpenSettingsIni());
   }
 
   void init() {
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TForm1>(*store_);
     chooser_ = std::make_unique<TSetValueF>(form_.get());
-    records_ = std::make_unique<TRecordsListF>(SettingsIni(), form_.get());
+    records_ = std::make_unique<TRecordsListF>(*store_, form_.get());
     dialogs_ = std::make_unique<QtPlayerDialogs>(form_.get(), *chooser_, *records_);
     form_->AttachWindows(chooser_.get(), nullptr, records_.get());
     form_->SetPlayerDialogs(dialogs_.get());

@@ -166,18 +166,6 @@ class SetValueFTest : public QObject {
     QVERIFY(chooser.DigitButton(1)->font().pointSize() >= 1);
     QVERIFY(chooser.MarkButton(1)->font().pointSize() >= 1);
   }
-
-  void fontColourHoldsUnderAnApplicationStyleSheet() {
-    qApp->setStyleSheet("QPushButton, QToolButton { color: #008000; }");
-    TSetValueF chooser;
-    chooser.SetButtonsFontColor(QColor(Qt::red));
-    chooser.show();
-    QCOMPARE(chooser.DigitButton(2)->palette().color(QPalette::ButtonText), QColor(Qt::red));
-    QCOMPARE(chooser.MarkButton(8)->palette().color(QPalette::ButtonText), QColor(Qt::red));
-    chooser.SetButtonsFontColor(QColor());
-    QCOMPARE(chooser.DigitButton(2)->palette().color(QPalette::ButtonText), QColor(0, 0x80, 0));
-    qApp->setStyleSheet(QString());
-  }
 };
 
 }  // namespace sudoku

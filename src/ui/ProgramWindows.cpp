@@ -1,0 +1,18 @@
+// Makes the five windows in the order the program relies on and hands them to the main window.
+#include "ProgramWindows.h"
+
+namespace sudoku {
+
+ProgramWindows::ProgramWindows(IniFile& store, std::optional<std::uint32_t> seed)
+    : form_(seed ? std::make_unique<TForm1>(store, *seed) : std::make_unique<TForm1>(store)),
+      chooser_(std::make_unique<TSetValueF>(form_.get())),
+      settings_(std::make_unique<TSettingsF>(*form_->Skins, *form_, form_.get())),
+      about_(std::make_unique<TAboutF>(shell_, form_.get())),
+      records_(std::make_unique<TRecordsListF>(store, form_.get())),
+      dialogs_(std::make_unique<QtPlayerDialogs>(form_.get(), *chooser_, *records_)) {
+  form_->AttachWindows(chooser_.get(), about_.get(), records_.get());
+  form_->AttachSettings(settings_.get());
+  form_->SetPlayerDialogs(dialogs_.get());
+}
+
+}  // namespace sudoku

@@ -1,0 +1,121 @@
+// The settings dialog: the look of the game (skin, hue, brightness, block gap, panel and font colours),
+// applied the moment a control changes, and the five remember boxes read at exit.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <functional>
+
+#include "Anchors.h"
+#include "ColourSelect.h"
+#include "storage/SettingsSection.h"
+#include "texts/Languages.h"
+
+namespace sudoku {
+
+class SkinManager;
+class OuterSizer;
+
+// What the dialog changes outside itself: the board's gap and layout.
+class IBoardSettings {
+ public:
+  virtual ~IBoardSettings() = default;
+  // A new gap between the 3 x 3 blocks; the board is laid out again at once.
+  virtual void SetBlockGap(int pixels) = 0;
+  // Whether the next new games keep exactly one solution.
+  virtual void SetUniquePuzzles(bool on) = 0;
+};
+
+class TSettingsF : public QDialog {
+  Q_OBJECT
+
+ public:
+  TSettingsF(SkinManager& skins, IBoardSettings& board, QWidget* parent = nullptr);
+
+  QCheckBox* UseSkinChb;
+  QComboBox* SkinNameCb;
+  QLabel* HueL;
+  QSlider* HueOffsetTb;
+  QLabel* SaturationL;
+  QSlider* SaturationTb;
+  QLabel* WidebbL;
+  QLineEdit* SectwE;
+  QCheckBox* UseColorPanelChb;
+  ColourSelect* ColorPanelCS;
+  ColourSelect* FontCOlorCS;
+  QCheckBox* SaveSizeChb;
+  QCheckBox* SavePosChb;
+  QCheckBox* SaveDiffTrenChb;
+  QCheckBox* SaveGameOnExitChb;
+  QCheckBox* SaveLangChb;
+  QCheckBox* UniquePuzzlesChb;
+  QPushButton* DefaultB;
+  QPushButton* SaveB;
+  QPushButton* CancelB;
+
+  // The text the skin field shows when the current skin is not in the list.
+  static QString NoSkinText();
+
+  // Sets the controls from the file's values in their designed order; a control whose value changes
+  // applies itself, the colour pickers take their colours silently.
+  void ShowValues(const SettingsSection& values);
+  // The controls' values as Save writes them.
+  SettingsSection Values() const;
+  // What Restore reads: the file's section, by the main window.
+  void SetRestoreSource(std::function<SettingsSection()> source) { restoreSource_ = std::move(source); }
+  // How a refused gap is reported; an error box unless a test replaces it.
+  void SetErrorReporter(std::function<void(const QString&)> report) { reportError_ = std::move(report); }
+  void ApplyTexts(const InterfaceStrings& texts);
+
+  // Handlers.
+  void FormShow();
+  void FormResize();
+  // Returns true when the key was handled (Esc).
+  bool FormKeyPress(int key);
+  void FillSkinList();
+  void UseSkinChbClick();
+  void SkinNameCbChange();
+  void HueOffsetTbChange();
+  void SaturationTbChange();
+  // Returns true when the typed character is discarded.
+  bool SectwEKeyPress(const QString& typed);
+  void SectwEChange();
+  void UseColorPanelChbClick();
+  void ColorPanelCSChange();
+  void FontCOlorCSChange();
+  void DefaultBClick();
+  void SaveBClick();
+  void CancelBClick();
+  void UniquePuzzlesChbClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void MakeControls();
+  void MakeSkinControls();
+  void MakeColourControls();
+  void MakeRememberBoxes();
+  void MakeButtons();
+  void FormCreate();
+  void Wire();
+  void WatchKeys();
+  void SelectSkin(const QString& name);
+
+  SkinManager& skins_;
+  IBoardSettings& board_;
+  OuterSizer* outerSize_ = nullptr;
+  Anchors anchors_;
+  QString lastGapText_ = QStringLiteral("10");
+  std::function<SettingsSection()> restoreSource_;
+  std::function<void(const QString&)> reportError_;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,102 @@
+// The main window's first showing and closing: the settings read into the windows, the first game, the
+// language, and what the remember boxes ask to be written at exit.
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+#include "LanguageMenuU.h"
+#include "QtPlayerDialogs.h"
+#include "RecordsListU.h"
+#include "SetValueU.h"
+#include "SettingsU.h"
+#include "Unit1.h"
+#include "WindowPlaces.h"
+#include "storage/SavedGame.h"
+#include "storage/SettingsKeys.h"
+#include "texts/Languages.h"
+
+namespace sudoku {
+
+void TForm1::FormShow() {
+  Guarded([this] {
+    ApplyLanguage("rus_int");
+    ApplyTexts();
+    // Each of these runs its change handler when it changes the control, as a player's change would.
+    DifficultTB->setValue(Read(store_, kDifficult));
+    TreningChb->setChecked(Read(store_, kTrening));
+    LoadSettings();
+    if (settings_) settings_->FontCOlorCSChange();
+    if (settings_ && settings_->SaveSizeChb->isChecked()) RestoreWindowSizes(store_, Remembered());
+    if (settings_ && settings_->SavePosChb->isChecked()) RestoreWindowPositions(store_, Remembered());
+    if (Read(store_, kSaveGame))
+      RestoreGame();
+    else
+      game_.StartNewGame();
+    languages_->RestoreLanguage(store_);
+    PanelResize();
+  });
+}
+
+void TForm1::RestoreGame() {
+  const std::optional<SavedGame> saved = ReadSavedGame(store_);
+  if (!saved) {
+    game_.StartNewGame();
+    return;
+  }
+  game_.Restore(*saved);
+  // The game has run the mode's and the difficulty's rules already: the controls only show the result.
+  const QSignalBlocker quietMode(TreningChb);
+  const QSignalBlocker quietDifficulty(DifficultTB);
+  TreningChb->setChecked(game_.Training());
+  DifficultTB->setValue(game_.DifficultyPosition());
+}
+
+// Everything the remember boxes ask for reaches the file as one replacement: a crash half-way through
+// leaves the file as it was, never a saved game without its digest or half of a set of keys.
+void TForm1::FormClose() {
+  if (!shown_ || settings_ == nullptr) return;
+  try {
+    IniFile::Batch batch(store_);
+    if (settings_->SaveDiffTrenChb->isChecked()) StoreDifficultyAndMode(batch);
+    if (settings_->SaveSizeChb->isChecked()) StoreWindowSizes(batch, Remembered());
+    if (settings_->SavePosChb->isChecked()) StoreWindowPositions(batch, Remembered());
+    if (settings_->SaveGameOnExitChb->isChecked()) StoreSavedGame(batch, game_.Saved());
+    if (settings_->SaveLangChb->isChecked()) RememberLanguage(batch);
+    batch.Commit();
+  } catch (const std::exception& error) {
+    // The file keeps what it held; the program still closes.
+    ShowError(error.what());
+  }
+}
+
+void TForm1::StoreDifficultyAndMode(IniWriter& store) const {
+  Write(store, kDifficult, DifficultTB->value());
+  Write(store, kTrening, TreningChb->isChecked());
+}
+
+void TForm1::RememberLanguage(IniWriter& store) const {
+  if (const std::optional<std::string> name = languages_->LanguageToStore())
+    Write(store, kSaveLangName, *name);
+}
+
+RememberedWindows TForm1::Remembered() {
+  return {this, chooser_, settings_, records_};
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  if (!event->spontaneous() && !shown_) {
+    shown_ = true;
+    FormShow();
+  }
+  QMainWindow::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    FormClose();
+  }
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace sudoku

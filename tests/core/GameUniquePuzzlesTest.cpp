@@ -1,0 +1,106 @@
+// The option for puzzles with one solution: on, every difficulty keeps its count and one solution; off,
+// every game is the designed one, draw for draw.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameTestSupport.h"
+#include "engine/Solver.h"
+#include "engine/UniquePuzzle.h"
+
+namespace sudoku {
+namespace {
+
+using testing::FakeView;
+using testing::HiddenCount;
+using testing::UnusedStore;
+
+// The givens of the board as the player sees them.
+SudokuBoard ShownBoard(const Game& game) {
+  SudokuBoard board{};
+  for (int k = 0; k < kCellCount; ++k)
+    board[k] = game.Cells[k].Solved ? game.Cells[k].Solution : 0;
+  return board;
+}
+
+// The solution digits then the mask, as one text: a fingerprint of a game.
+std::string Fingerprint(const Game& game) {
+  std::string text;
+  for (const GameCell& cell : game.Cells)
+    text += static_cast<char>('0' + cell.Solution);
+  text += '/';
+  for (const GameCell& cell : game.Cells)
+    text += cell.Solved ? '1' : '0';
+  return text;
+}
+
+void ExpectSameAsElements(const Game& game, const TElements& elements) {
+  EXPECT_EQ(game.Elements.Grid, elements.Grid);
+  EXPECT_EQ(game.Elements.Shown, elements.Shown);
+}
+
+TEST(UniquePuzzles, IsOffUnlessSet) {
+  FakeView view;
+  Game game{view, UnusedStore(), 1};
+  EXPECT_FALSE(game.UniquePuzzles());
+}
+
+// The first game of seed 1234 at difficulty 5, as the designed generator has always made it.
+TEST(UniquePuzzles, OffTheSeededGameIsTheOneItAlwaysWas) {
+  FakeView view;
+  Game game{view, UnusedStore(), 1234};
+  game.DifficultTBChange(5);
+  EXPECT_EQ(Fingerprint(game),
+            "617428359395716284428395716931587642856243971742961835564832197273159468189674523/"
+            "001000110000111011101001101111000111111111011011111101111011100110110101010000000");
+}
+
+TEST(UniquePuzzles, OffEveryGameTakesTheDesignedDraws) {
+  FakeView view;
+  Game game{view, UnusedStore(), 2009};
+  TElements elements(2009);
+  // Each value differs from the one shown before, so each change starts a game.
+  for (int difficulty : {4, 1, 10, 7}) {
+    game.DifficultTBChange(difficulty);
+    elements.Generate();
+    elements.MakeMask(4 * difficulty + 14);
+    ExpectSameAsElements(game, elements);
+  }
+}
+
+TEST(UniquePuzzles, OnEveryDifficultyHidesItsCountAndKeepsOneSolution) {
+  FakeView view;
+  Game game{view, UnusedStore(), 31};
+  game.SetUniquePuzzles(true);
+  for (int difficulty = 1; difficulty <= 10; ++difficulty) {
+    game.DifficultTBChange(difficulty);
+    for (int round = 0; round < 5; ++round) {
+      game.StartNewGame();
+      EXPECT_EQ(HiddenCount(game), 4 * difficulty + 14) << difficulty;
+      EXPECT_EQ(CountSolutions(ShownBoard(game), 2), 1) << difficulty;
+      for (int k = 0; k < kCellCount; ++k) {
+        const ColRow place = Game::IndexToColRow(k);
+        EXPECT_EQ(game.Cells[k].Solution, game.Elements.Grid[place.Column][place.Row]);
+        EXPECT_EQ(game.Cells[k].Solved, game.Elements.Shown[k] == 1);
+      }
+    }
+  }
+}
+
+TEST(UniquePuzzles, TurningItOffAgainGoesBackToTheDesignedGame) {
+  FakeView view;
+  Game game{view, UnusedStore(), 606};
+  TElements elements(606);
+  game.SetUniquePuzzles(true);
+  game.DifficultTBChange(10);
+  MakeUniquePuzzle(elements, 54);
+  ExpectSameAsElements(game, elements);
+  game.SetUniquePuzzles(false);
+  game.StartNewGame();
+  elements.Generate();
+  elements.MakeMask(54);
+  ExpectSameAsElements(game, elements);
+}
+
+}  // namespace
+}  // namespace sudoku

@@ -1,0 +1,363 @@
+// The settings dialog through its real controls: skins, hue, gap, colours, Restore, Save, Cancel and Esc.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <memory>
+
+#include "BuiltInSkins.h"
+#include "SetValueU.h"
+#include "SettingsU.h"
+#include "SkinManager.h"
+#include "Unit1.h"
+#include "common/ScriptedDialogs.h"
+#include "storage/SettingsIni.h"
+#include "support/ModalDriver.h"
+#include "texts/Languages.h"
+
+namespace sudoku {
+
+using testing::OnNextModal;
+
+namespace {
+
+QColor ToQColor(Rgb colour) {
+  return QColor(colour.Red, colour.Green, colour.Blue);
+}
+
+// The colour a widget shows at a point, read from what it paints.
+QColor PixelOf(QWidget* widget, QPoint at) {
+  return widget->grab().toImage().pixelColor(at);
+}
+
+ColourSelect::ColourDialog Answering(std::optional<QColor> answer, int* asked = nullptr) {
+  return [answer, asked](const QColor&, QWidget*) {
+    if (asked) ++*asked;
+    return answer;
+  };
+}
+
+}  // namespace
+
+class SettingsFTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::optional<IniFile> store_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<TSetValueF> chooser_;
+  std::unique_ptr<TSettingsF> settings_;
+  std::unique_ptr<testing::ScriptedDialogs> dialogs_;
+  QStringList errors_;
+
+  // Starts the program's windows in a fresh folder whose settings.ini holds `ini` (none when empty).
+  void Start(const QByteArray& ini = {}) {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QDir::setCurrent(folder_->path());
+    if (!ini.isEmpty()) WriteFile("settings.ini", ini);
+    store_.emplace(OpenSettingsIni());
+    QDir(folder_->path()).mkdir("Skins");
+    form_ = std::make_unique<TForm1>(*store_, 7u);
+    form_->Skins->SetSkinDirectory(folder_->filePath("Skins"));
+    chooser_ = std::make_unique<TSetValueF>(form_.get());
+    settings_ = std::make_unique<TSettingsF>(*form_->Skins, *form_, form_.get());
+    settings_->SetErrorReporter([this](const QString& message) { errors_ << message; });
+    dialogs_ = std::make_unique<testing::ScriptedDialogs>();
+    form_->AttachWindows(chooser_.get(), nullptr, nullptr);
+    form_->AttachSettings(settings_.get());
+    form_->SetPlayerDialogs(dialogs_.get());
+    form_->resize(450, 450);
+    form_->show();
+    QCoreApplication::processEvents();
+  }
+
+  void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(folder_->filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  QString Stored(const char* key) {
+    return QString::fromStdString(store_->ReadString("settings", key, "<missing>"));
+  }
+
+  // Opens the dialog from the menu and runs `act` on it while it is open.
+  int OpenSettings(std::function<void(TSettingsF&)> act) {
+    int result = -1;
+    OnNextModal([&](QWidget*) { act(*settings_); });
+    connect(
+        settings_.get(), &QDialog::finished, this, [&result](int r) { result = r; },
+        Qt::SingleShotConnection);
+    form_->SettingsMIClick();
+    return result;
+  }
+
+  TMyButton* Cell(int index) { return form_->Cells().at(index); }
+
+  void PickSkin(const QString& name) {
+    const int index = settings_->SkinNameCb->findText(name);
+    QVERIFY(index >= 0);
+    settings_->SkinNameCb->setCurrentIndex(index);
+    emit settings_->SkinNameCb->activated(index);
+  }
+
+ private slots:
+  void cleanup() {
+    dialogs_.reset();
+    settings_.reset();
+    chooser_.reset();
+    form_.reset();
+    store_.reset();
+    QDir::setCurrent(QDir::tempPath());
+    errors_.clear();
+  }
+
+  void escapeClosesLikeCancelAndWritesNothing() {
+    Start();
+    const int result = OpenSettings([](TSettingsF& dialog) {
+      dialog.HueOffsetTb->setValue(40);
+      QTest::keyClick(dialog.SectwE, Qt::Key_Escape);
+    });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(!settings_->isVisible());
+    QVERIFY(!QFile::exists(folder_->filePath("settings.ini")));
+    // Cancel undoes nothing that was applied.
+    QCOMPARE(form_->Skins->HueOffset(), 40);
+  }
+
+  void enterHasNoDefaultButton() {
+    Start();
+    bool stillOpen = false;
+    OpenSettings([&stillOpen](TSettingsF& dialog) {
+      QTest::keyClick(dialog.UseSkinChb, Qt::Key_Return);
+      stillOpen = dialog.isVisible();
+      dialog.CancelB->click();
+    });
+    QVERIFY(stillOpen);
+  }
+
+  void theGapTakesDigitsOnlyAndAnEmptyTextKeepsIt() {
+    Start();
+    settings_->SectwE->setText("4");
+    QCOMPARE(form_->BlockGap, 4u);
+    QTest::keyClicks(settings_->SectwE, "a-");
+    QCOMPARE(settings_->SectwE->text(), QString("4"));
+    settings_->SectwE->clear();
+    QCOMPARE(form_->BlockGap, 4u);
+    OpenSettings([](TSettingsF& dialog) { dialog.SaveB->click(); });
+    QCOMPARE(Stored("sectw"), QString(""));
+    QCOMPARE(ReadBlockGap(*store_), 10);
+  }
+
+  void aZeroGapLaysTheBoardOutWithoutGapsAtOnce() {
+    Start();
+    settings_->SectwE->setText("0");
+    QCOMPARE(Cell(0)->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(Cell(3)->x(), Cell(2)->geometry().right() + 1);
+    QCOMPARE(Cell(27)->y(), Cell(18)->geometry().bottom() + 1);
+  }
+
+  void aPastedNonNumberIsRefusedAndTheGapKept() {
+    Start();
+    settings_->SectwE->setText("6");
+    for (const char* pasted : {"12ab", "-3", "99999999999"}) {
+      settings_->SectwE->setText(pasted);
+      QCOMPARE(form_->BlockGap, 6u);
+      QCOMPARE(settings_->SectwE->text(), QString("6"));
+    }
+    QCOMPARE(errors_.size(), 3);
+    QCOMPARE(errors_.first(), QString("'12ab' is not a valid integer value"));
+  }
+
+  void aHugeGapLaysOutWithoutFailing() {
+    Start();
+    settings_->SectwE->setText("2000000000");
+    QCOMPARE(form_->BlockGap, 2000000000u);
+    QVERIFY(errors_.isEmpty());
+    QVERIFY(Cell(80)->width() >= 0);
+  }
+
+  void pickingASkinTicksTheBoxAndShowsItOnCellPanelAndHints() {
+    Start();
+    settings_->FillSkinList();
+    PickSkin("Wood (internal)");
+    QVERIFY(settings_->UseSkinChb->isChecked());
+    QVERIFY(form_->Skins->Active());
+    const SkinColours wood = *FindBuiltInSkin("Wood (internal)");
+    const int hidden = [this] {
+      for (int n = 0; n < 81; ++n)
+        if (!form_->Model().Cells[n].Solved) return n;
+      return -1;
+    }();
+    QCOMPARE(PixelOf(Cell(hidden), Cell(hidden)->rect().center() + QPoint(0, Cell(hidden)->height() / 3)),
+             ToQColor(wood.Face));
+    QCOMPARE(PixelOf(form_->Panel, {2, 2}), ToQColor(wood.Panel));
+    QToolTip::showText(form_->mapToGlobal(QPoint(20, 20)), "hint", form_.get());
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->inherits("QTipLabel") && window->isVisible()) tip = window;
+    QVERIFY(tip != nullptr);
+    QCOMPARE(PixelOf(tip, {tip->width() - 4, tip->height() / 2}), ToQColor(wood.HintBack));
+    QToolTip::hideText();
+    QCOMPARE(chooser_->palette().color(QPalette::Window), ToQColor(wood.Window));
+
+    // The hue slider turns the skin at once; switching the skin off gives the plain look back.
+    settings_->HueOffsetTb->setValue(180);
+    QCOMPARE(PixelOf(form_->Panel, {2, 2}), ToQColor(AdjustSkinColour(wood.Panel, 180, 0)));
+    settings_->UseSkinChb->setChecked(false);
+    QCOMPARE(PixelOf(form_->Panel, {2, 2}), QApplication::palette().color(QPalette::Button));
+  }
+
+  void aTypedPartOfANameChangesNothingAndAWholeNameInAnyCasePicksIt() {
+    Start();
+    settings_->FillSkinList();
+    QTest::keyClicks(settings_->SkinNameCb->lineEdit(), "Wo");
+    QVERIFY(!settings_->UseSkinChb->isChecked());
+    QCOMPARE(form_->Skins->SkinName(), QString(kStartSkinName));
+    settings_->SkinNameCb->lineEdit()->clear();
+    QTest::keyClicks(settings_->SkinNameCb->lineEdit(), "wood (INTERNAL)");
+    QCOMPARE(form_->Skins->SkinName(), QString("Wood (internal)"));
+    QVERIFY(settings_->UseSkinChb->isChecked());
+  }
+
+  void aMissingCurrentSkinShowsNoSkinAndSaveStoresAnEmptyName() {
+    Start();
+    WriteFile("Skins/Gone.skin", "[skin]\nface=#FF0000\n");
+    settings_->FillSkinList();
+    PickSkin("Gone");
+    QVERIFY(QFile::remove(folder_->filePath("Skins/Gone.skin")));
+    OpenSettings([](TSettingsF& dialog) {
+      QCOMPARE(dialog.SkinNameCb->currentIndex(), -1);
+      QCOMPARE(dialog.SkinNameCb->currentText(), TSettingsF::NoSkinText());
+      dialog.SaveB->click();
+    });
+    QCOMPARE(Stored("skinname"), QString(""));
+    QCOMPARE(Stored("useskin"), QString("1"));
+  }
+
+  void folderSkinsAreListedSortedAndABrokenOneLooksPlain() {
+    Start();
+    WriteFile("Skins/aqua.skin", "[skin]\nface=#00FFFF\n");
+    WriteFile("Skins/Broken.skin", QByteArray("\xFF\xFE\0garbage[[[=\n", 15));
+    const QStringList names = form_->Skins->SkinNames();
+    QCOMPARE(names.first(), QString("aqua"));
+    QVERIFY(names.indexOf("Broken") > 0 && names.indexOf("Broken") < names.indexOf("Desert (internal)"));
+    settings_->FillSkinList();
+    PickSkin("Broken");
+    QCOMPARE(form_->Skins->Colours().Face, PlainSkinColours().Face);
+  }
+
+  void untickingThePanelColourGivesTheOrdinaryColourAndDisablesThePicker() {
+    Start();
+    settings_->ColorPanelCS->SetColourDialog(Answering(QColor(0, 0, 255)));
+    settings_->UseColorPanelChb->setChecked(true);
+    QVERIFY(settings_->ColorPanelCS->isEnabled());
+    settings_->ColorPanelCS->click();
+    QCOMPARE(PixelOf(form_->Panel, {2, 2}), QColor(0, 0, 255));
+    settings_->UseColorPanelChb->setChecked(false);
+    QVERIFY(!settings_->ColorPanelCS->isEnabled());
+    QCOMPARE(PixelOf(form_->Panel, {2, 2}), QApplication::palette().color(QPalette::Button));
+    settings_->UseColorPanelChb->setChecked(true);
+    QCOMPARE(PixelOf(form_->Panel, {2, 2}), QColor(0, 0, 255));
+  }
+
+  void pickersReportConfirmedColoursOnlyEvenTheSameOne() {
+    Start();
+    QSignalSpy changes(settings_->FontCOlorCS, &ColourSelect::Changed);
+    settings_->FontCOlorCS->SetColorValue(Qt::red);
+    QCOMPARE(changes.count(), 0);
+    settings_->FontCOlorCS->SetColourDialog(Answering(std::nullopt));
+    settings_->FontCOlorCS->click();
+    QCOMPARE(changes.count(), 0);
+    // The same colour picked again still reaches the cells, whose colour had been changed behind it.
+    form_->Skins->SetFontColour(Qt::blue);
+    settings_->FontCOlorCS->SetColourDialog(Answering(QColor(Qt::red)));
+    settings_->FontCOlorCS->click();
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(form_->Skins->Cells().TextColour(false), QColor(Qt::red));
+    QCOMPARE(chooser_->DigitButton(3)->palette().color(QPalette::ButtonText), QColor(Qt::red));
+  }
+
+  void restoreShowsTheStoredColourWhileTheCellsKeepTheNewOne() {
+    Start("[settings]\r\nfontcolor=255\r\nhueoffset=30\r\n");
+    QCOMPARE(settings_->FontCOlorCS->ColorValue(), QColor(255, 0, 0));
+    QCOMPARE(form_->Skins->FontColour(), QColor(255, 0, 0));  // applied at the first showing
+    settings_->FontCOlorCS->SetColourDialog(Answering(QColor(0, 128, 0)));
+    settings_->FontCOlorCS->click();
+    settings_->HueOffsetTb->setValue(90);
+    settings_->DefaultB->click();
+    QCOMPARE(settings_->FontCOlorCS->ColorValue(), QColor(255, 0, 0));
+    QCOMPARE(form_->Skins->FontColour(), QColor(0, 128, 0));
+    QCOMPARE(settings_->HueOffsetTb->value(), 30);
+    QCOMPARE(form_->Skins->HueOffset(), 30);
+  }
+
+  void storedColoursOutsideTheirFormReadAsBlack() {
+    Start("[settings]\r\nfontcolor=-5\r\ncolorpanel=2147483647\r\nusecolorpanel=1\r\n");
+    QCOMPARE(settings_->FontCOlorCS->ColorValue(), QColor(0, 0, 0));
+    QCOMPARE(settings_->ColorPanelCS->ColorValue(), QColor(0, 0, 0));
+    QCOMPARE(PixelOf(form_->Panel, {2, 2}), QColor(0, 0, 0));
+  }
+
+  void storedSettingsAreAppliedAtStartAndSaveWritesThemBack() {
+    Start(
+        "[settings]\r\nuseskin=1\r\nskinname=BlueIce "
+        "(internal)\r\nsaturation=40\r\nsectw=3\r\nsavepos=1\r\n");
+    QVERIFY(form_->Skins->Active());
+    QCOMPARE(form_->Skins->SkinName(), QString("BlueIce (internal)"));
+    QCOMPARE(form_->Skins->Saturation(), 40);
+    QCOMPARE(form_->BlockGap, 3u);
+    QVERIFY(settings_->SavePosChb->isChecked());
+    OpenSettings([](TSettingsF& dialog) { dialog.SaveB->click(); });
+    QCOMPARE(Stored("skinname"), QString("BlueIce (internal)"));
+    QCOMPARE(Stored("saturation"), QString("40"));
+    QCOMPARE(Stored("savelangname"), QString("<missing>"));
+  }
+
+  void theOptionOfPuzzlesWithOneSolutionReachesTheGameAndTheFile() {
+    Start("[settings]\r\nuniquepuzzles=1\r\n");
+    QVERIFY(settings_->UniquePuzzlesChb->isChecked());
+    QVERIFY(form_->Model().UniquePuzzles());
+    settings_->UniquePuzzlesChb->setChecked(false);
+    QVERIFY(!form_->Model().UniquePuzzles());
+    OpenSettings([](TSettingsF& dialog) { dialog.SaveB->click(); });
+    QCOMPARE(Stored("uniquepuzzles"), QString("0"));
+  }
+
+  void theDialogNeverGetsLowerThanThreeHundredPixels() {
+    Start();
+    settings_->show();
+    settings_->resize(336, 100);
+    QCoreApplication::processEvents();
+    QVERIFY(settings_->frameGeometry().height() >= 300);
+    for (QPushButton* button : {settings_->DefaultB, settings_->SaveB, settings_->CancelB})
+      QCOMPARE(button->geometry().bottom() + 1, settings_->height() - 5);
+    settings_->resize(500, 400);
+    QCOMPARE(settings_->CancelB->x(), 500 - 92);
+    QCOMPARE(settings_->HueOffsetTb->width(), 500 - 10);
+    settings_->hide();
+  }
+
+  void textsFollowTheLanguageAsPlainText() {
+    Start();
+    ApplyLanguage("English (internal)");
+    form_->ApplyTexts();
+    QCOMPARE(settings_->UseSkinChb->text(), QString("Use Skin:"));
+    QCOMPARE(settings_->HueL->text(), QString("Hue:"));
+    QCOMPARE(settings_->HueL->textFormat(), Qt::PlainText);
+    QCOMPARE(settings_->UseColorPanelChb->text(), QString(" "));
+    QCOMPARE(settings_->FontCOlorCS->toolTip(), QString("Choose Font Color (not for skins)"));
+    ApplyLanguage("rus_int");
+    form_->ApplyTexts();
+    QCOMPARE(settings_->windowTitle(), QString::fromStdString(Texts().StrSettingsCaption));
+  }
+};
+
+}  // namespace sudoku
+
+QTEST_MAIN(sudoku::SettingsFTest)
+#include "test_SettingsF.moc"
