@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages the game needs (only those missing), then configures and builds it.
+# Installs the Debian/Ubuntu packages the game needs (only those missing), then configures and builds it:
+# everything, or only the targets named as arguments (`scripts/setup.sh sudoku` builds the game alone).
 # Safe to run again: with everything installed and built it takes a few seconds.
 set -euo pipefail
 
@@ -13,7 +14,10 @@ ensure_packages \
   qt6-base-dev qt6-translations-l10n \
   fonts-liberation2 fonts-dejavu-core
 
+# The project's own builds treat warnings as errors; a plain `cmake` build of the game does not.
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDOKU_WERROR=ON
 fi
-cmake --build "$build"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$build" "${targets[@]}"

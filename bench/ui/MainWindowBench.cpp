@@ -1,8 +1,9 @@
-// How fast the main window starts a new game and lays its board out again, on the offscreen platform.
+// How fast the main window starts a new game and lays its board out again (at any size), offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -46,6 +47,23 @@ void PanelResizeFullHd(benchmark::State& state) {
   }
 }
 BENCHMARK(PanelResizeFullHd)->Unit(benchmark::kMicrosecond);
+
+// The board laid out at a given panel size and its top-left full-HD part painted, the given digits in fonts
+// as large as the cells ask for (up to the cap). An enormous panel must cost about what a full-HD one does.
+void PanelResizeAndPaint(benchmark::State& state) {
+  TForm1 form;
+  form.show();
+  QCoreApplication::processEvents();
+  QImage canvas(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+  const int size = static_cast<int>(state.range(0));
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    form.Panel->resize(size + (wide ? 9 : 0), size + (wide ? 9 : 0));
+    form.Panel->render(&canvas);
+  }
+}
+BENCHMARK(PanelResizeAndPaint)->Arg(1000)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sudoku

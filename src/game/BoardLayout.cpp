@@ -14,7 +14,7 @@ constexpr int kColumns = 9;
 constexpr int kBlock = 3;
 
 int CellSize(int panelSize, int gap) {
-  return std::max(0, (panelSize - 4 * gap) / kColumns);
+  return std::clamp((panelSize - 4 * gap) / kColumns, 0, kMaxCellPixels);
 }
 
 }  // namespace
@@ -31,8 +31,8 @@ BoardGeometry PanelResizeGeometry(int panelWidth, int panelHeight, int gap) {
                       h};
   }
   // Qt refuses a point size of 0, so tiny cells get the smallest size there is.
-  board.SolvedFont = {"Times New Roman", std::max(1, (w + h) / 4), true};
-  board.MarksFont = {"Courier New", std::max(1, (w + h) / 12), true};
+  board.SolvedFont = {"Times New Roman", std::clamp((w + h) / 4, 1, kMaxCellFontPoints), true};
+  board.MarksFont = {"Courier New", std::clamp((w + h) / 12, 1, kMaxCellFontPoints), true};
   return board;
 }
 

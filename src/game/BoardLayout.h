@@ -24,6 +24,12 @@ inline constexpr int kDefaultBlockGap = 10;
 // Larger gaps only push the cells out of sight; the cap keeps every sum inside 32 bits.
 inline constexpr int kMaxBlockGap = 100000;
 
+// Caps larger than any cell of an 8K screen needs. Beyond them a cell is only slow to draw (the style
+// paints a button's face into an image of its whole size, and Qt draws glyphs this big as paths at every
+// paint): an enormous window would stall the game. Cells stop growing there and the board keeps its corner.
+inline constexpr int kMaxCellPixels = 1000;
+inline constexpr int kMaxCellFontPoints = 250;
+
 struct CellFont {
   std::string Family;
   int PointSize = 1;
@@ -33,11 +39,11 @@ struct CellFont {
 
 // Where the 81 cells of a panel go, and the two fonts they use.
 struct BoardGeometry {
-  int CellWidth = 0;   // never negative
-  int CellHeight = 0;  // never negative
+  int CellWidth = 0;   // 0 to kMaxCellPixels
+  int CellHeight = 0;  // 0 to kMaxCellPixels
   std::array<Rect, 81> Cells{};
-  CellFont SolvedFont;  // "Times New Roman", (w + h) div 4 points
-  CellFont MarksFont;   // "Courier New", trunc((w + h) / 12) points
+  CellFont SolvedFont;  // "Times New Roman", (w + h) div 4 points, 1 to kMaxCellFontPoints
+  CellFont MarksFont;   // "Courier New", trunc((w + h) / 12) points, 1 to kMaxCellFontPoints
   const CellFont& FontFor(bool solved) const { return solved ? SolvedFont : MarksFont; }
 };
 

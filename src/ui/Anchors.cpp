@@ -11,18 +11,22 @@ std::pair<int, int> AnchoredSpan(int start, int length, int growth, bool nearSid
   return {start, length};
 }
 
+QSize SizeOf(const QWidget* parent) {
+  return parent->isWindow() ? parent->frameGeometry().size() : parent->size();
+}
+
 }  // namespace
 
 void Anchors::Set(QWidget* child, int edges) {
   QWidget* parent = child->parentWidget();
-  entries_.push_back({child, edges, child->geometry(), parent ? parent->size() : QSize()});
+  entries_.push_back({child, edges, child->geometry(), parent ? SizeOf(parent) : QSize()});
 }
 
 void Anchors::Apply() const {
   for (const Entry& entry : entries_) {
     QWidget* parent = entry.child->parentWidget();
     if (!parent) continue;
-    const QSize growth = parent->size() - entry.parentSize;
+    const QSize growth = SizeOf(parent) - entry.parentSize;
     auto [left, width] = AnchoredSpan(entry.start.left(), entry.start.width(), growth.width(),
                                       entry.edges & kAnchorLeft, entry.edges & kAnchorRight);
     auto [top, height] = AnchoredSpan(entry.start.top(), entry.start.height(), growth.height(),

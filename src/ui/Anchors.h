@@ -13,6 +13,8 @@ enum AnchorEdge { kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAnchorBott
 // Call Set once the parent and the child have their designed geometry; call Apply from the parent's
 // resize handling. An edge that is anchored keeps its distance to the same edge of the parent; a child
 // anchored left and right (or top and bottom) stretches; one anchored to neither side keeps its place.
+// The children of a window follow its outer size, as the windows' sizes are meant: the frame the window
+// manager adds after the first showing then takes no room from them.
 class Anchors {
  public:
   void Set(QWidget* child, int edges);

@@ -2,6 +2,8 @@
 #include "OuterSizer.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 namespace sudoku {
@@ -20,6 +22,18 @@ void OuterSizer::Set(int width, int height) {
   const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
   window_->resize(width - frame.width(), height - frame.height());
   pending_ = frame.isNull() ? QSize(width, height) : QSize();
+}
+
+void OuterSizer::KeepOnScreen(int minimumWidth, int minimumHeight) {
+  const QRect outer = window_->frameGeometry();
+  QScreen* screen = QGuiApplication::screenAt(outer.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect area = screen->availableGeometry();
+  const Rect fitted =
+      FitToScreen({outer.x(), outer.y(), outer.width(), outer.height()},
+                  {area.x(), area.y(), area.width(), area.height()}, minimumWidth, minimumHeight);
+  if (fitted.Width != outer.width() || fitted.Height != outer.height()) Set(fitted.Width, fitted.Height);
+  window_->move(fitted.Left, fitted.Top);
 }
 
 bool OuterSizer::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include "game/WindowFit.h"
+
 namespace sudoku {
 
 // Qt sizes a window by its client area, and the frame is known only once the window manager has framed
@@ -17,6 +19,11 @@ class OuterSizer : public QObject {
   static OuterSizer* Of(QWidget* window);
 
   void Set(int width, int height);
+
+  // Keeps the outer rectangle set so far within a usable size and the available area of the screen the
+  // window is on (the primary screen when it is on none), so that a remembered size or place always
+  // shows. Nothing is written back: the settings keep their values until the program stores new ones.
+  void KeepOnScreen(int minimumWidth = kUsableWindowWidth, int minimumHeight = kUsableWindowHeight);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

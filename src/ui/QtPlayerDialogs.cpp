@@ -14,23 +14,31 @@ namespace sudoku {
 
 namespace {
 
+constexpr char kGameName[] = "Sudoku 1.2";
+
 // A language file's text is shown as it stands, never read as markup.
 void ShowOkBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text, QWidget* parent) {
-  QMessageBox box(icon, PlainText(caption), PlainText(text), QMessageBox::Ok, parent);
+  QMessageBox box(icon, BoxCaption(PlainText(caption)), PlainText(text), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 }  // namespace
 
+QString BoxCaption(const QString& caption) {
+  // Qt would fall back to the application's name, the lower-case name of the program file.
+  return caption.isEmpty() ? QString::fromUtf8(kGameName) : caption;
+}
+
 void ShowErrorBox(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QString(), message, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, BoxCaption(QString()), message, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 YesNoBox::YesNoBox(const QString& caption, const QString& text, QWidget* parent)
-    : QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent) {
+    : QMessageBox(QMessageBox::Question, BoxCaption(caption), text, QMessageBox::Yes | QMessageBox::No,
+                  parent) {
   setTextFormat(Qt::PlainText);
 }
 
@@ -78,7 +86,7 @@ void QtPlayerDialogs::Inform(const std::string& caption, const std::string& text
 
 std::string QtPlayerDialogs::InputText(const std::string& caption, const std::string& prompt) {
   QInputDialog box(mainWindow_);
-  box.setWindowTitle(PlainText(caption));
+  box.setWindowTitle(BoxCaption(PlainText(caption)));
   box.setLabelText(PlainText(prompt));  // makes the prompt's label, which is then kept to plain text
   for (QLabel* label : box.findChildren<QLabel*>())
     label->setTextFormat(Qt::PlainText);

@@ -12,6 +12,9 @@ namespace sudoku {
 class TSetValueF;
 class TRecordsListF;
 
+// A box's caption as shown: a box given no caption carries the game's name, not the program file's.
+QString BoxCaption(const QString& caption);
+
 // The error box: the message of an error that ended a handler.
 void ShowErrorBox(QWidget* parent, const QString& message);
 

@@ -3,18 +3,20 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QTimer>
 #include <exception>
 
 #include "AppFonts.h"
 #include "DisplayText.h"
 #include "OuterSizer.h"
+#include "QtPlayerDialogs.h"
 #include "game/RecordsListing.h"
 
 namespace sudoku {
@@ -23,6 +25,19 @@ namespace {
 constexpr int kOuterWidth = 379;
 constexpr int kOuterHeight = 302;
 constexpr int kCloseButtonFromBottom = 56;
+constexpr int kPlaces = 10;
+constexpr int kListMargin = 2;  // pixels between the box's frame and its text
+constexpr int kSmallestListPixels = 8;
+
+// The box is made for ten lines of the designed 16-pixel font. A stand-in font with taller lines is made
+// smaller until every place shows: a hidden place would read as a missing record.
+void FitLines(QPlainTextEdit* box, int lines) {
+  QFont font = box->font();
+  const int room = box->height() - 2 * box->frameWidth() - 2 * kListMargin;
+  while (font.pixelSize() > kSmallestListPixels && lines * QFontMetrics(font).lineSpacing() > room)
+    font.setPixelSize(font.pixelSize() - 1);
+  box->setFont(font);
+}
 
 }  // namespace
 
@@ -55,6 +70,10 @@ void TRecordsListF::MakeControls() {
   listFont.setFixedPitch(true);
   RecordsM->setFont(listFont);
   RecordsM->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The box has no horizontal scroll bar, so a long name runs on out of sight instead of hiding a place.
+  RecordsM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  RecordsM->document()->setDocumentMargin(kListMargin);
+  FitLines(RecordsM, kPlaces);
   RecordsM->setToolTip(QString::fromUtf8("Таблица рекордов"));
 
   CloseB = new QPushButton(QString::fromUtf8("Закрыть"), this);
@@ -121,12 +140,7 @@ void TRecordsListF::resizeEvent(QResizeEvent* event) {
 
 void TRecordsListF::ShowErrorBox(QWidget* window, const QString& message) {
   // Opened once the window is on screen, so the box stands over the list it explains.
-  QTimer::singleShot(0, window, [window, message] {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, window);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-  });
+  QTimer::singleShot(0, window, [window, message] { sudoku::ShowErrorBox(window, message); });
 }
 
 }  // namespace sudoku

@@ -157,6 +157,7 @@ void TForm1::ReadGeometrySettings() {
     move(Read(store, kFormLeft), y());
     move(x(), Read(store, kFormTop));
   }
+  outerSize_->KeepOnScreen();
 }
 
 // Before the first showing the client area gets its size only when the window's layout runs.

@@ -43,6 +43,22 @@ TEST(PanelResizeGeometry, GapWiderThanThePanelGivesEmptyCellsAndSmallestFonts) {
   EXPECT_EQ(PanelResizeGeometry(10, 10, 0).MarksFont.PointSize, 1);
 }
 
+// An enormous window keeps its cells and their fonts at sizes that draw quickly; a full-HD board is not
+// capped.
+TEST(PanelResizeGeometry, CellsAndFontsStopAtTheCapsForEnormousPanels) {
+  const BoardGeometry huge = PanelResizeGeometry(30000, 30000, 10);
+  EXPECT_EQ(huge.CellWidth, kMaxCellPixels);
+  EXPECT_EQ(huge.CellHeight, kMaxCellPixels);
+  EXPECT_EQ(huge.Cells[80], (Rect{10 + 8 * kMaxCellPixels + 20, 10 + 8 * kMaxCellPixels + 20, kMaxCellPixels,
+                                  kMaxCellPixels}));
+  EXPECT_EQ(huge.SolvedFont.PointSize, kMaxCellFontPoints);
+  EXPECT_EQ(huge.MarksFont.PointSize, 2 * kMaxCellPixels / 12);
+  const BoardGeometry fullHd = PanelResizeGeometry(1908, 1022, 10);
+  EXPECT_EQ(fullHd.CellWidth, 207);
+  EXPECT_EQ(fullHd.SolvedFont.PointSize, (207 + 109) / 4);
+  EXPECT_EQ(fullHd.MarksFont.PointSize, (207 + 109) / 12);
+}
+
 TEST(PlaceTopRow, KeepsTheDesignedDistancesToTheRightEdge) {
   const TopRowPlacement row = PlaceTopRow(450, 450, 431);
   EXPECT_EQ(row.Panel, (Rect{6, 26, 438, 399}));

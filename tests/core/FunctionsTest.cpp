@@ -180,7 +180,10 @@ class ListFilesTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  void MakeFile(const std::string& name) { std::ofstream(LangFolder() / name) << "x"; }
+  // Names are UTF-8, which a narrow path would read in the system's code page on Windows.
+  void MakeFile(const std::string& name) {
+    std::ofstream(LangFolder() / std::u8string(name.begin(), name.end())) << "x";
+  }
   fs::path LangFolder() const { return folder_ / "Lang"; }
 
   // The listing's names in sorted order, after checking that every name ends in CR LF.

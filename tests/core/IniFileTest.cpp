@@ -414,6 +414,9 @@ TEST_F(IniFileTest, TheSystemSyncsReportWhatTheyDid) {
 }
 
 TEST_F(IniFileTest, WritesKeepTheFilePermissions) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX permission bits: Windows keeps only a read-only flag";
+#endif
   for (const fs::perms mode : {fs::perms(0600), fs::perms(0664), fs::perms(0640)}) {
     IniFile ini = Ini("[s]\nk=0\n");
     fs::permissions(ini.Path(), mode, fs::perm_options::replace);
@@ -434,6 +437,9 @@ TEST_F(IniFileTest, AFileWithoutWritePermissionIsNotReplaced) {
 }
 
 TEST_F(IniFileTest, AWriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows and are missing under Wine";
+#endif
   fs::create_directory(folder_ / "real");
   const fs::path target = folder_.Write("real/settings.ini", "[s]\nk=0\n");
   fs::permissions(target, fs::perms(0600), fs::perm_options::replace);

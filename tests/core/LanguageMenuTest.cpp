@@ -58,7 +58,7 @@ class LanguageFolderTest : public ::testing::Test {
     fs::current_path(folder_);
   }
   void TearDown() override { fs::current_path(previous_); }
-  static void Touch(const fs::path& file) { std::ofstream(file) << "[main]\r\n"; }
+  static void Touch(std::string_view file) { std::ofstream(testing::Utf8Path(file)) << "[main]\r\n"; }
 
   fs::path previous_;
   testing::TempFolder temp_;

@@ -119,8 +119,8 @@ class LanguageFileTest : public ::testing::Test {
   void TearDown() override { fs::current_path(previous_); }
 
   // Writes the bytes as they stand: CR LF line ends, any encoding.
-  static void Write(const fs::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
+  static void Write(std::string_view file, std::string_view bytes) {
+    std::ofstream(testing::Utf8Path(file), std::ios::binary) << bytes;
   }
 
   // Every entry has its built-in text except the ones listed.
@@ -242,7 +242,10 @@ TEST_F(LanguageFileTest, FindsAnExtensionWrittenInCapitals) {
   Write("Lang/Polski.LNG", "[main]\r\nlng_menu_newgame=Nowa gra\r\n");
   ApplyLanguage("Polski");
   EXPECT_EQ(Texts().StrNewGame, "Nowa gra");
+#ifndef _WIN32
+  // Elsewhere a name that differs in case is another file; Windows' file systems ignore case.
   EXPECT_EQ(LanguageFilePath("polski", folder_ / "Lang"), fs::path());
+#endif
 }
 
 }  // namespace

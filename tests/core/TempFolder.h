@@ -13,6 +13,12 @@
 
 namespace sudoku::testing {
 
+// A path from UTF-8 text, as the game's texts are: a plain std::string would be read in the system's
+// code page on Windows.
+inline std::filesystem::path Utf8Path(std::string_view text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 class TempFolder {
  public:
   TempFolder() {
@@ -30,11 +36,11 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / Utf8Path(name); }
 
   // Writes `bytes` exactly as given into the file `name` of the folder and returns its path.
   std::filesystem::path Write(std::string_view name, std::string_view bytes) const {
-    const std::filesystem::path file = path_ / name;
+    const std::filesystem::path file = path_ / Utf8Path(name);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
@@ -42,7 +48,7 @@ class TempFolder {
 
   // The bytes of the file `name` of the folder ("" when it is missing).
   std::string Read(std::string_view name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
+    std::ifstream in(path_ / Utf8Path(name), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 

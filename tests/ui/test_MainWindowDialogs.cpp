@@ -4,6 +4,9 @@
 #include <optional>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <QInputDialog>
 #include <QLabel>
@@ -103,6 +106,29 @@ class MainWindowDialogsTest : public QObject {
     dialogs_->Inform("Победа", "<i>x</i>");
     QCOMPARE(seen.icon, QMessageBox::Information);
     QCOMPARE(seen.format, Qt::PlainText);
+  }
+
+  // Qt names an uncaptioned box after the program file ("sudoku"); the game's boxes carry its name.
+  void boxesWithoutCaptionCarryTheGameName() {
+    const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+        {"question", [&] { dialogs_->AskYesNo("", "x"); }},
+        {"warning", [&] { dialogs_->Warn("", "x"); }},
+        {"information", [&] { dialogs_->Inform("", "x"); }},
+        {"name input", [&] { dialogs_->InputText("", "x"); }},
+        {"error", [&] { dialogs_->ShowError("x"); }},
+    };
+    for (const auto& [kind, open] : boxes) {
+      QString caption = "<not shown>";
+      OnNextModal([&](QWidget* w) {
+        caption = w->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+          box->buttons().first()->click();
+        else
+          qobject_cast<QDialog*>(w)->reject();
+      });
+      open();
+      QVERIFY2(caption == "Sudoku 1.2", kind);
+    }
   }
 
   void nameInputGivesTheTextOrEmptyOnCancel() {

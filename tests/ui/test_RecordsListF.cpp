@@ -3,7 +3,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QtTest>
 
 #include "RecordsListU.h"
@@ -113,6 +116,40 @@ class RecordsListFTest : public QObject {
     window.exec();
     QCOMPARE(boxText, QString("'abc' is not a valid integer value"));
     QCOMPARE(window.RecordsM->toPlainText(), QString());
+  }
+
+  // At the designed size every place is in sight, with an empty table and with a name too long for its
+  // column; the stand-in for "Courier" has taller lines than the designed font.
+  void allTenPlacesShowWithoutScrolling_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty table") << QString();
+    QTest::newRow("long name") << QString(60, QChar('W'));
+  }
+
+  void allTenPlacesShowWithoutScrolling() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    IniFile store = StoreIn(folder);
+    if (!name.isEmpty()) WritePlace(store, 1, name.toStdString(), 312);
+    TRecordsListF window(store);
+    QRect lastLine;
+    bool scrollBar = true;
+    testing::OnNextModal([&](QWidget*) {
+      QTextCursor cursor(window.RecordsM->document()->findBlockByNumber(9));
+      cursor.movePosition(QTextCursor::EndOfBlock);
+      lastLine = window.RecordsM->cursorRect(cursor);
+      scrollBar = window.RecordsM->horizontalScrollBar()->isVisible() ||
+                  window.RecordsM->verticalScrollBar()->isVisible();
+      window.accept();
+    });
+    window.exec();
+    QCOMPARE(window.RecordsM->blockCount(), 10);
+    QVERIFY(!scrollBar);
+    QVERIFY2(lastLine.top() >= 0 && lastLine.bottom() < window.RecordsM->viewport()->height(),
+             qPrintable(QString("line 10 at %1..%2 of %3")
+                            .arg(lastLine.top())
+                            .arg(lastLine.bottom())
+                            .arg(window.RecordsM->viewport()->height())));
   }
 
   void createdWithItsDesignedGeometry() {

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the .deb from the Release build, unpacks it into a temporary root, validates its desktop entry
+# and AppStream metainfo, and starts the installed program once through its launcher, offscreen.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$root/scripts/lib/packages.sh"
+source "$root/scripts/lib/builds.sh"
+ensure_packages g++ cmake ninja-build qt6-base-dev dpkg-dev file desktop-file-utils appstream
+
+# The whole Release build is there already when 10-builds ran; on its own this check builds the game only.
+SUDOKU_TARGETS="sudoku sudoku_manual" build_release
+rm -f "$release_build_folder"/*.deb
+(cd "$release_build_folder" && cpack -G DEB >/dev/null)
+package=$(ls "$release_build_folder"/*.deb)
+echo "-- $(basename "$package")"
+dpkg-deb --field "$package" Package Version Depends
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$package" "$unpacked"
+share="$unpacked/usr/share"
+for file in usr/bin/sudoku usr/lib/sudoku/sudoku usr/lib/sudoku/Skins usr/share/man/man6/sudoku.6.gz \
+  usr/share/icons/hicolor/scalable/apps/org.example.sudoku.svg \
+  usr/share/icons/hicolor/48x48/apps/org.example.sudoku.png; do
+  [ -e "$unpacked/$file" ] || { echo "missing from the package: /$file" >&2; exit 1; }
+done
+desktop-file-validate "$share"/applications/*.desktop
+appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml
+
+# Started as a desktop starts it: through the launcher, from the home folder. It must still be running
+# when the timeout ends it (exit 124), and it must have made its own folder under the data folder.
+home="$unpacked/home"
+mkdir -p "$home"
+status=0
+(cd "$home" && HOME="$home" XDG_DATA_HOME="$home/data" QT_QPA_PLATFORM=offscreen \
+  timeout 3 "$unpacked/usr/bin/sudoku") || status=$?
+if [ "$status" -ne 124 ]; then
+  echo "the installed program ended with status $status instead of running until stopped" >&2
+  exit 1
+fi
+[ -d "$home/data/sudoku" ] || { echo "the launcher made no folder under the data folder" >&2; exit 1; }
+if [ -e "$home/settings.ini" ]; then echo "settings.ini landed in the home folder" >&2; exit 1; fi
+echo "-- the installed program started and ran until stopped"
+report_duration "the package"
