@@ -162,7 +162,9 @@ class RecordsListFTest : public QObject {
     QCOMPARE(window.RecordsM->geometry(), QRect(8, 32, 353, 204));
     QCOMPARE(window.CloseB->geometry(), QRect(152, 246, 75, 25));
     QCOMPARE(window.RecordsM->font().family(), QString("Courier"));
-    QCOMPARE(window.RecordsM->font().pixelSize(), 16);
+    // 16 pixels as designed, a little less where the installed stand-in for "Courier" has taller lines
+    // (Nimbus Mono PS does); allTenPlacesShowWithoutScrolling checks that the ten lines then fit.
+    QVERIFY(window.RecordsM->font().pixelSize() <= 16 && window.RecordsM->font().pixelSize() >= 12);
     QCOMPARE(window.RecordsM->lineWrapMode(), QPlainTextEdit::NoWrap);
   }
 
