@@ -51,7 +51,8 @@ BENCHMARK(PanelResizeFullHd)->Unit(benchmark::kMicrosecond);
 // The board laid out at a given panel size and its top-left full-HD part painted, the given digits in fonts
 // as large as the cells ask for (up to the cap). An enormous panel must cost about what a full-HD one does.
 void PanelResizeAndPaint(benchmark::State& state) {
-  TForm1 form;
+  IniFile store = OpenSettingsIni();
+  TForm1 form{store};
   form.show();
   QCoreApplication::processEvents();
   QImage canvas(1920, 1080, QImage::Format_ARGB32_Premultiplied);

@@ -11,6 +11,14 @@ void SetOuterSize(QWidget* window, int width, int height) {
   if (window) OuterSizer::Of(window)->Set(width, height);
 }
 
+// The chooser is smaller than other windows by design; its nine buttons stay usable down to this.
+constexpr int kSmallestChooser = 96;
+
+// A hand-edited size or place never hides a window: it is kept usable and on the screen.
+void KeepOnScreen(QWidget* window, int minimumWidth = kUsableWindowWidth, int minimumHeight = kUsableWindowHeight) {
+  if (window) OuterSizer::Of(window)->KeepOnScreen(minimumWidth, minimumHeight);
+}
+
 }  // namespace
 
 void RestoreWindowSizes(const IniFile& store, const RememberedWindows& windows) {
@@ -18,11 +26,13 @@ void RestoreWindowSizes(const IniFile& store, const RememberedWindows& windows) 
     const int width = Read(store, kSetFormWidth);
     SetOuterSize(windows.Chooser, width, windows.Chooser->frameGeometry().height());
     SetOuterSize(windows.Chooser, width, Read(store, kSetFormHeight));
+    KeepOnScreen(windows.Chooser, kSmallestChooser, kSmallestChooser);
   }
   if (QWidget* records = windows.Records) {
     const int width = ReadInteger(store, kRecFormWidth, records->frameGeometry().width());
     SetOuterSize(records, width, records->frameGeometry().height());
     SetOuterSize(records, width, ReadInteger(store, kRecFormHeight, records->frameGeometry().height()));
+    KeepOnScreen(records);
   }
 }
 
@@ -30,10 +40,12 @@ void RestoreWindowPositions(const IniFile& store, const RememberedWindows& windo
   if (QWidget* settings = windows.Settings) {
     settings->move(Read(store, kSettingsFormLeft), settings->y());
     settings->move(settings->x(), Read(store, kSettingsFormTop));
+    KeepOnScreen(settings);
   }
   if (QWidget* records = windows.Records) {
     records->move(Read(store, kRecFormLeft), records->y());
     records->move(records->x(), Read(store, kRecFormTop));
+    KeepOnScreen(records);
   }
 }
 

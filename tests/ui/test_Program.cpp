@@ -156,6 +156,21 @@ class ProgramTest : public QObject {
     QCOMPARE(Stored("global", "setform_width"), std::string("128"));
   }
 
+  void unusableRememberedSizesAndPlacesOfTheOtherWindowsStillShowThem() {
+    WriteFile("settings.ini",
+              "[settings]\r\nsavesize=1\r\nsavepos=1\r\n[global]\r\nsetform_width=-5\r\n"
+              "recform_width=100000\r\nrecform_height=0\r\nsettingsform_left=50000\r\nrecform_top=-900\r\n");
+    Start();
+    const QRect screen(0, 0, 1024, 768);
+    for (QWidget* window : {static_cast<QWidget*>(&program_->Chooser()), static_cast<QWidget*>(&Settings()),
+                            static_cast<QWidget*>(&program_->Records())}) {
+      const QRect frame = window->frameGeometry();
+      QVERIFY2(screen.contains(frame), qPrintable(window->objectName()));
+      QVERIFY2(frame.width() >= 96 && frame.height() >= 96, qPrintable(window->objectName()));
+    }
+    QCOMPARE(Stored("global", "setform_width"), std::string("-5"));  // the file keeps its values
+  }
+
   void aBoxUntickedAndCancelledStillStopsItsWriteAtThisExit() {
     WriteFile("settings.ini", "[settings]\r\nsavesize=1\r\n[global]\r\nform_width=500\r\n");
     Start();

@@ -34,8 +34,6 @@ class RememberedGeometryTest : public QObject {
     QDir::setCurrent(folder_.path());
   }
 
-  void cleanup() { ResetSettingsIni(); }
-
   // The offscreen screen is 1024 x 768; a window is at least 200 x 150 and lies wholly on the screen.
   void mainWindowShowsWhateverTheFileSays_data() {
     QTest::addColumn<QString>("global");
@@ -57,7 +55,8 @@ class RememberedGeometryTest : public QObject {
     QFETCH(QString, global);
     QFETCH(QRect, frame);
     const QByteArray written = WriteSettings(global);
-    TForm1 form;
+    IniFile store = OpenSettingsIni();
+    TForm1 form(store);
     QCOMPARE(form.frameGeometry(), frame);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
