@@ -81,7 +81,3 @@ def matrix_cases():
             operations = BASE_READS + BASE_WRITES
             cases.append(Case(f"base-{encoding}-{ends}", text_file(BASE_LINES, encoding, ends), operations))
     return cases
-
-
-def all_cases():
-    return matrix_cases()

@@ -16,6 +16,7 @@ from pathlib import Path
 
 import cases as table
 import decisions
+import forms
 
 WINDOWS_ENCODING = "cp1251"
 
@@ -131,7 +132,7 @@ def main():
     for folder in ("windows", "store"):
         (work / folder).mkdir(parents=True)
     windows, store = make_sides(options)
-    all_cases = table.all_cases()
+    all_cases = forms.all_cases()
     operations = [expanded(case) for case in all_cases]
 
     # Each side works on its own copy of every file.

@@ -13,7 +13,8 @@ MAX_VALUE_BYTES = 2047
 
 
 def needs_quotes(value):
-    return value != "" and any(ord(c) <= 32 or c in "\"'" for c in (value[0], value[-1]))
+    value = as_bytes(value)
+    return value != b"" and any(byte <= 32 or byte in b"\"'" for byte in (value[0], value[-1]))
 
 
 def is_utf8(data: bytes):
@@ -99,15 +100,15 @@ def value_limit_in_utf8(d):
     """A value is cut at 2047 bytes of UTF-8 (never inside a character), the store's texts being UTF-8;
     Windows cuts at 2047 bytes of the ANSI code page, where a Cyrillic letter takes one byte, not two."""
     other = d.other_text
-    return (d.operation[0] == "S" and d.context != WINDOWS_ON_STORE and len(d.windows_bytes) == MAX_VALUE_BYTES
+    return (d.operation[0] == "S" and d.context != WINDOWS_ON_STORE and len(d.windows_bytes) <= MAX_VALUE_BYTES
             and MAX_VALUE_BYTES - 4 < len(other.encode()) <= MAX_VALUE_BYTES and d.windows_text.startswith(other))
 
 
 def windows_1251_lines(d):
     """In a file with a UTF-8 mark, a line without the structure of UTF-8 is read as Windows-1251 (an
     editor in that code page added it); Windows decodes the whole file as UTF-8 and turns each such byte
-    into "?"."""
-    if d.context == WINDOWS_ON_STORE or d.case.content is None or not d.case.content.startswith(UTF8_MARK):
+    into "?". The store writes such a line back in UTF-8, so Windows reads the store's file correctly."""
+    if d.case.content is None or not d.case.content.startswith(UTF8_MARK):
         return False
     return d.operation[0] == "S" and d.windows_text == re.sub(r"[^\x00-\x7f]", "?", d.other_text)
 
@@ -117,8 +118,15 @@ def comments(d):
     return d.context != WINDOWS_ON_STORE and d.operation[2].startswith(";") and d.other_text == str(d.operation[3])
 
 
+def default_as_given(d):
+    """A missing key reads as the caller's default exactly as given: it is the program's own text. Windows
+    drops the default's trailing blanks and one pair of quotes around it."""
+    return (d.operation[0] == "S" and d.context != WINDOWS_ON_STORE and d.other_text == d.operation[3]
+            and d.windows_text in (d.operation[3].rstrip(" "), d.operation[3][1:-1]))
+
+
 DECISIONS = [whole_text_integer, quoted_on_write, refused_values, utf8_lines, utf8_written,
-             value_limit_in_utf8, windows_1251_lines, comments]
+             value_limit_in_utf8, windows_1251_lines, comments, default_as_given]
 
 
 class Difference:
@@ -133,6 +141,11 @@ class Difference:
         writes = [entry for entry in history if (entry[0][1].lower(), entry[0][2].lower()) == key]
         self.last_write = writes[-1][0] if writes else None
         self.refused = bool(writes) and writes[-1][1]
+
+
+def shown(value, limit=160):
+    text = repr(value)
+    return text if len(text) <= limit else f"{text[:limit]}... ({len(text)} characters)"
 
 
 class Judge:
@@ -166,10 +179,10 @@ class Judge:
                 return
         self.new += 1
         print(f"NEW DIFFERENCE in {difference.case.name} ({difference.context}):")
-        print(f"  operation: {difference.operation!r}")
-        print(f"  Windows:   {difference.windows_text!r}")
-        print(f"  store:     {difference.other_text!r}" if difference.context != WINDOWS_ON_STORE else
-              f"  Windows on the store's file: {difference.other_text!r}")
+        print(f"  operation: {shown(difference.operation)}")
+        print(f"  Windows:   {shown(difference.windows_text)}")
+        other = "store:    " if difference.context != WINDOWS_ON_STORE else "Windows on the store's file:"
+        print(f"  {other} {shown(difference.other_text)}")
 
     def report(self, files, operations):
         for name, count in sorted(self.documented.items()):
