@@ -21,7 +21,7 @@ fi
 export LOCPATH="$locales"
 start_wine
 status=0
-timeout 300 python3 "$root/tests/winprofile/compare.py" --wine "$wine" \
+PYTHONDONTWRITEBYTECODE=1 timeout 300 python3 "$root/tests/winprofile/compare.py" --wine "$wine" \
   --windows-probe "$windows_core_build_folder/tests/profile_probe.exe" \
   --store-probe "$release_build_folder/tests/store_probe" \
   --work "$windows_core_build_folder/profile-comparison" || status=$?

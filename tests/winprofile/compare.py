@@ -58,6 +58,10 @@ class Side:
         script.write_text("\n".join(lines) + "\n")
         self.run(self.path_text(script), self.path_text(output))
         results = output.read_bytes().decode("ascii").splitlines()
+        if self.encoding == WINDOWS_ENCODING:
+            code_page = results.pop(0)
+            if code_page != "ACP 1251":
+                sys.exit(f"Wine runs with {code_page}, not 1251: is the ru_RU.UTF-8 locale there (LOCPATH)?")
         if len(results) != len(lines):
             sys.exit(f"{self.name} probe gave {len(results)} results for {len(lines)} operations")
         grouped, index = [], 0
@@ -144,9 +148,11 @@ def main():
     # The files both sides wrote, read back by each: the reads of the cases that wrote.
     written = [i for i, ops in enumerate(operations) if any(op[0] in "WB" for op in ops)]
     back = [[op for op in operations[i] if op[0] in "SI"] for i in written]
-    windows_on_store = windows.apply(work, "windows-on-store", [(store_files[i], back[n]) for n, i in enumerate(written)])
-    store_on_windows = store.apply(work, "store-on-windows", [(windows_files[i], back[n]) for n, i in enumerate(written)])
-    windows_again = windows.apply(work, "windows-again", [(windows_files[i], back[n]) for n, i in enumerate(written)])
+    on_store_files = [(store_files[i], back[n]) for n, i in enumerate(written)]
+    on_windows_files = [(windows_files[i], back[n]) for n, i in enumerate(written)]
+    windows_on_store = windows.apply(work, "windows-on-store", on_store_files)
+    store_on_windows = store.apply(work, "store-on-windows", on_windows_files)
+    windows_again = windows.apply(work, "windows-again", on_windows_files)
 
     judge = decisions.Judge()
     for i, case in enumerate(all_cases):

@@ -105,7 +105,6 @@ def write_cases():
     }
     cases = []
     for encoding in ("utf8", "cp1251", "utf16le-bom"):
-        operations = [write("s", "k", value) for value in writes.values()]
         operations = [op for value in writes.values() for op in (write("s", "k", value), read("s", "k"))]
         operations += [write("s", key, value) for key, value in writes.items()]
         operations += [write_bytes("s", "raw", "Сырой".encode("cp1251")), read("s", "raw")]

@@ -1,6 +1,7 @@
 // Runs a probe script (ProbeScript.h) through the Windows profile functions, so that the store can be
 // compared with them: GetPrivateProfileStringA with the 2048-byte buffer a typical caller passes,
-// GetPrivateProfileIntA and WritePrivateProfileStringA. Texts are in the ANSI code page.
+// GetPrivateProfileIntA and WritePrivateProfileStringA. Texts are in the ANSI code page, which the output
+// names on its first line ("ACP 1251"), so that a run under the wrong code page cannot pass unnoticed.
 //
 //   profile_probe <script> <output>
 #include <windows.h>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::ofstream out(argv[2], std::ios::binary);
+    out << "ACP " << GetACP() << '\n';
     std::string file;
     for (const Operation& operation : sudoku::probe::ReadScript(argv[1])) {
       if (operation.Kind == 'F') {

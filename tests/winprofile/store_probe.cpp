@@ -5,7 +5,6 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,7 +16,8 @@ namespace {
 using sudoku::probe::HexEncode;
 using sudoku::probe::Operation;
 
-std::string Run(const Operation& operation, sudoku::IniFile& store) {
+std::string Run(const Operation& operation, const std::string& file) {
+  sudoku::IniFile store(file);
   const std::string& section = operation.Fields[0];
   const std::string& key = operation.Fields[1];
   const std::string& third = operation.Fields[2];
@@ -47,14 +47,14 @@ int main(int argc, char** argv) {
   }
   try {
     std::ofstream out(argv[2], std::ios::binary);
-    std::optional<sudoku::IniFile> store;
+    std::string file;
     for (const Operation& operation : sudoku::probe::ReadScript(argv[1])) {
       if (operation.Kind == 'F') {
-        store.emplace(operation.Fields[0]);
+        file = operation.Fields[0];
         out << "F\n";
       } else {
-        if (!store) throw std::runtime_error("an operation before the first F");
-        out << Run(operation, *store) << '\n';
+        if (file.empty()) throw std::runtime_error("an operation before the first F");
+        out << Run(operation, file) << '\n';
       }
     }
     return out ? 0 : 1;
