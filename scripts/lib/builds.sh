@@ -19,6 +19,27 @@ build_release() {
     -DCMAKE_INSTALL_PREFIX=/usr
 }
 
+# The core and its tests cross-built for 64-bit Windows (MinGW-w64), run under Wine by the checks.
+windows_core_build_folder="$root/build-windows-core"
+build_windows_core() {
+  configure_and_build "$windows_core_build_folder" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DSUDOKU_BUILD_UI=OFF -DSUDOKU_BUILD_BENCH=OFF -DSUDOKU_GTEST_SOURCE_DIR=/usr/src/googletest
+}
+
+# Sets `wine` and a Wine prefix of the Windows build's own (the user's ~/.wine stays untouched), and starts
+# Wine's server. Debian's wine64 keeps its loader out of PATH.
+start_wine() {
+  wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+  export WINEPREFIX="$windows_core_build_folder/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  timeout 120 "$wine" wineboot --init >/dev/null 2>&1 || true
+}
+
+# The Wine server would linger a few seconds after the last program; it is not needed any more.
+stop_wine() {
+  "$(dirname "$(readlink -f "$wine")")/wineserver" -k 2>/dev/null || true
+}
+
 # Prints how long the check took, so a slow stage shows in CI's log.
 report_duration() {
   echo "-- $1 took $((SECONDS / 60)) min $((SECONDS % 60)) s"
