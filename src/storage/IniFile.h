@@ -50,7 +50,7 @@ class IniWriter {
   ~IniWriter() = default;
 };
 
-class IniFile : public IniWriter {
+class IniFile final : public IniWriter {
  public:
   class Batch;
 
@@ -97,7 +97,7 @@ class IniFile : public IniWriter {
 //   batch.WriteInteger("global", "difficult", 5);
 //   batch.WriteBool("global", "trening", true);
 //   batch.Commit();
-class IniFile::Batch : public IniWriter {
+class IniFile::Batch final : public IniWriter {
  public:
   explicit Batch(IniFile& file) : file_(file) {}
   Batch(const Batch&) = delete;
