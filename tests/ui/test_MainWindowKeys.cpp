@@ -4,8 +4,8 @@
 
 #include <QAccessible>
 #include <QTemporaryDir>
-#include <optional>
 
+#include "BuiltInSkins.h"
 #include "SkinManager.h"
 #include "Unit1.h"
 #include "common/ScriptedDialogs.h"
@@ -31,7 +31,7 @@ class MainWindowKeysTest : public QObject {
 
  private:
   QTemporaryDir folder_;
-  std::optional<IniFile> store_;
+  IniFile* store_ = nullptr;
   std::unique_ptr<TForm1> form_;
   ScriptedDialogs dialogs_;
 
@@ -71,7 +71,9 @@ class MainWindowKeysTest : public QObject {
   void initTestCase() {
     QVERIFY(folder_.isValid());
     QDir::setCurrent(folder_.path());
-    store_.emplace(OpenSettingsIni());
+    // Destroyed as a whole object at exit: IniFile has virtual calls but no virtual destructor.
+    static IniFile store = OpenSettingsIni();
+    store_ = &store;
   }
 
   void init() {
@@ -295,19 +297,24 @@ class MainWindowKeysTest : public QObject {
   }
 
   void cursorFrameShowsInThePlainLookAndUnderASkin_data() {
-    QTest::addColumn<bool>("skinned");
+    QTest::addColumn<QString>("skin");  // empty for the plain look
     QTest::addColumn<bool>("onSolvedCell");
-    QTest::newRow("plain, hidden cell") << false << false;
-    QTest::newRow("plain, solved cell") << false << true;
-    QTest::newRow("skin, hidden cell") << true << false;
-    QTest::newRow("skin, solved cell") << true << true;
+    QStringList looks{QString()};
+    // Every built-in skin: in some the highlight lies close to a cell's own colour.
+    for (const BuiltInSkin& skin : BuiltInSkins())
+      looks << QString::fromLatin1(skin.Name);
+    for (const QString& look : looks) {
+      const QByteArray name = look.isEmpty() ? QByteArray("plain") : look.toLatin1();
+      QTest::newRow(name + ", hidden cell") << look << false;
+      QTest::newRow(name + ", solved cell") << look << true;
+    }
   }
 
   void cursorFrameShowsInThePlainLookAndUnderASkin() {
-    QFETCH(bool, skinned);
+    QFETCH(QString, skin);
     QFETCH(bool, onSolvedCell);
-    if (skinned) {
-      Form().Skins->SetSkinName("Wood (internal)");
+    if (!skin.isEmpty()) {
+      Form().Skins->SetSkinName(skin);
       Form().Skins->SetActive(true);
     }
     const CellLook& look = Form().Skins->Cells();
