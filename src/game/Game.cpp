@@ -54,6 +54,7 @@ void Game::NewGame(int hiddenCount) {
   for (int k = 0; k < kCellCount; ++k) {
     if (Elements.Shown[k] == 1) OpenCell(k);
   }
+  view_.BoardReplaced();
   view_.PanelResize();
   ElapsedSeconds = 0;
   SwitchClock(true);

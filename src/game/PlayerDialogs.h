@@ -63,6 +63,8 @@ class IGameView {
   virtual void PanelResize() = 0;
   // The clock was switched; the one-second ticks start a fresh period when switched on.
   virtual void SetClockRunning(bool on) = 0;
+  // A new game, or a restored one, has replaced every cell; called before the board is laid out again.
+  virtual void BoardReplaced() {}
 };
 
 }  // namespace sudoku

@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "game/CellSpeech.h"
+#include "texts/Languages.h"
+
 namespace sudoku {
 
 TMyButton::TMyButton(const GameCell& cell, int index, const CellLook& look, QWidget* parent)
@@ -23,6 +26,15 @@ void TMyButton::ShowCell() {
       QString::fromStdString(cell_.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (text != this->text()) setText(text);
   if (isChecked() != cell_.Pressed) setChecked(cell_.Pressed);
+  // The button's own text is the digit or three lines of marks; a screen reader gets the whole cell.
+  const QString name = QString::fromStdString(CellSpokenName(cell_, SpeechLanguageOf(Texts())));
+  if (name != accessibleName()) setAccessibleName(name);
+}
+
+void TMyButton::SetCursorShown(bool on) {
+  if (on == cursorShown_) return;
+  cursorShown_ = on;
+  update();
 }
 
 void TMyButton::ShowFont(const CellFont& font) {
@@ -54,9 +66,33 @@ void TMyButton::paintEvent(QPaintEvent*) {
   painter.drawLine(area.left() + 1, area.top() + 1, area.left() + 1, area.bottom() - 1);
   painter.setPen(look_.Border);
   painter.drawRect(area.adjusted(0, 0, -1, -1));
+  if (cursorShown_) PaintCursor(painter, area);
   painter.setPen(look_.TextColour(pressed));
   painter.setFont(font());
   painter.drawText(area, Qt::AlignCenter, text());
+}
+
+// A 3-pixel band in the highlight colour inside the border, edged on both sides by a 1-pixel line in black
+// or white, whichever stands out from the highlight. Where a look's highlight is close to the cell's own
+// colour (raised or pressed) the edge lines still show, and where it is not the band does.
+void TMyButton::PaintCursor(QPainter& painter, const QRect& area) const {
+  constexpr int kBand = 3;
+  const QColor edge = qGray(look_.Highlight.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+  const auto ring = [&painter](const QRect& outer, int width, const QColor& colour) {
+    if (outer.width() <= 2 * width || outer.height() <= 2 * width) {
+      painter.fillRect(outer, colour);
+      return;
+    }
+    painter.fillRect(outer.x(), outer.y(), outer.width(), width, colour);
+    painter.fillRect(outer.x(), outer.bottom() - width + 1, outer.width(), width, colour);
+    painter.fillRect(outer.x(), outer.y(), width, outer.height(), colour);
+    painter.fillRect(outer.right() - width + 1, outer.y(), width, outer.height(), colour);
+  };
+  const QRect outerEdge = area.adjusted(1, 1, -1, -1);
+  ring(outerEdge, 1, edge);
+  ring(outerEdge.adjusted(1, 1, -1, -1), kBand, look_.Highlight);
+  const int inner = 1 + kBand;
+  ring(outerEdge.adjusted(inner, inner, -inner, -inner), 1, edge);
 }
 
 }  // namespace sudoku

@@ -1,8 +1,11 @@
-// The board's cell button: shows one cell of the game and reports which mouse button pressed it.
+// The board's cell button: shows one cell of the game, the keyboard cursor when it is on the cell, and
+// reports which mouse button pressed it.
 #pragma once
 
 #include <QToolButton>
 #include <cstdint>
+
+class QPainter;
 
 #include "CellLook.h"
 #include "game/BoardLayout.h"
@@ -25,9 +28,12 @@ class TMyButton : public QToolButton {
   std::uint8_t Row() const { return cell_.Row; }
   bool Solved() const { return cell_.Solved; }
 
-  // The cell's text and pressed state as the game holds them now.
+  // The cell's text, pressed state and spoken name as the game holds them now.
   void ShowCell();
   void ShowFont(const CellFont& font);
+  // Whether the keyboard cursor's frame is drawn on this cell.
+  void SetCursorShown(bool on);
+  bool CursorShown() const { return cursorShown_; }
 
  signals:
   void MouseDown(sudoku::TMyButton* cell, sudoku::MouseButton button);
@@ -40,10 +46,13 @@ class TMyButton : public QToolButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void PaintCursor(QPainter& painter, const QRect& area) const;
+
   const GameCell& cell_;
   int index_;
   const CellLook& look_;
   CellFont font_;
+  bool cursorShown_ = false;
 };
 
 }  // namespace sudoku

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "BoardKeys.h"
 #include "DisplayText.h"
 #include "OuterSizer.h"
 #include "game/GridLayout.h"
@@ -193,8 +194,18 @@ bool TSetValueF::Button2MouseDown(QMouseEvent* event) {
 }
 
 bool TSetValueF::FormKeyDown(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape) return false;
-  reject();
+  if (event->key() == Qt::Key_Escape) {
+    reject();
+    return true;
+  }
+  // Digits without Ctrl, Alt or Meta only, so that nothing else a key means is taken over.
+  const int digit = KeyDigit(*event);
+  if (digit == 0 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
+  if (PageControl->currentWidget() == PageSet)
+    ButtonClick(digit);
+  else
+    MarkButton(digit)->toggle();
   return true;
 }
 

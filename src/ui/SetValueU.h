@@ -74,7 +74,8 @@ class TSetValueF : public QDialog {
   // Both return true when the press closed the window (right button).
   bool Button1MouseDown(QMouseEvent* event);
   bool Button2MouseDown(QMouseEvent* event);
-  // Returns true when the key closed the window (Esc).
+  // Esc closes the window; a digit key clicks that digit on the digit page or flips that toggle on the
+  // marks page. True when the key was one of these.
   bool FormKeyDown(QKeyEvent* event);
 
  protected:

@@ -103,6 +103,8 @@ void TForm1::CreateControls() {
   Panel->setObjectName(QStringLiteral("Panel"));
   Panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   Panel->setGeometry(6, 26, 476, 420);
+  // The board takes the keys in play; Tab still reaches the training box and the slider.
+  Panel->setFocusPolicy(Qt::StrongFocus);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -135,6 +137,7 @@ void TForm1::CreateBoard() {
     cell->move(CellLeft(n, 9, w0, 0, 3, 10), CellTop(n, 9, h0, 0, 3, 10));
     cells_.push_back(cell);
   }
+  SetCursorCell(cursor_);
 }
 
 // The designed 500 x 500 window centred on the screen, then shrunk to 450 x 450 around its top-left corner.
@@ -207,6 +210,7 @@ void TForm1::PanelResize() {
     cell->ShowFont(board.FontFor(cell->Solved()));
     cell->ShowCell();
   }
+  ShowCursorName();
   ShowLabels();
 }
 
@@ -216,6 +220,7 @@ int TForm1::PanelCellCount() const {
 
 void TForm1::ShowCell(int index) {
   cells_.at(index)->ShowCell();
+  if (index == cursor_) ShowCursorName();
 }
 
 void TForm1::SetClockRunning(bool on) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Anchors.h"
+#include "BoardKeys.h"
 #include "MyButton.h"
 #include "OuterSizer.h"
 #include "SettingsU.h"
@@ -30,6 +31,9 @@ class SkinManager;
 class LanguageMenu;
 struct RememberedWindows;
 
+// The board keeps the keyboard focus in play: it takes it at the first showing and after every dialog, and
+// a click on a cell gives it back. Its keys act only while it has the focus, so that the difficulty slider
+// and the training box keep their own keys when the player tabs to them.
 class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   Q_OBJECT
 
@@ -99,6 +103,13 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   // Esc minimises the program, F5 starts a new game; the key goes on to the focused control either way.
   void FormKeyDown(int key);
 
+  // The keyboard cursor: the cell that the board's keys act on.
+  int CursorCell() const { return cursor_; }
+  void SetCursorCell(int index);
+  // A key on the board: moves the cursor or acts on its cell, through the same rules as a press. False
+  // when the key is not the board's.
+  bool BoardKeyDown(const QKeyEvent& event);
+
   // Writes the interface strings into this window and the attached ones.
   void ApplyTexts();
 
@@ -113,6 +124,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   int PanelCellCount() const override;
   void ShowCell(int index) override;
   void SetClockRunning(bool on) override;
+  void BoardReplaced() override;
 
   void FormCreate();
   void CreateControls();
@@ -126,6 +138,12 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void FitLabels();
   void FitLabel(QLabel* label, int designedWidth);
   bool IsKeyForThisWindow(QObject* watched) const;
+  bool BoardHasKeys() const;
+  void ActOnCursorCell(const BoardKey& key);
+  void ToggleMark(int digit);
+  void ReturnFocusToBoard();
+  // The board is what holds the focus: it speaks as the cursor's cell.
+  void ShowCursorName();
   // Runs a handler's rules; an error ends it in the error box and the program goes on.
   void Guarded(const std::function<void()>& handler);
   void ShowError(const std::string& message);
@@ -144,6 +162,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   Anchors anchors_;
   OuterSizer* outerSize_;
   LanguageMenu* languages_ = nullptr;
+  int cursor_ = 0;
   bool shown_ = false;
   bool closed_ = false;
 };

@@ -73,6 +73,10 @@ void TForm1::ApplyTexts() {
   DifficultValueL->setToolTip(HintText(t.StrHintDifficulty));
   DifficultTB->setToolTip(HintText(t.StrHintDifficultyBar));
   FitLabels();
+  // The cells' spoken names follow the language too.
+  for (TMyButton* cell : cells_)
+    cell->ShowCell();
+  ShowCursorName();
   if (chooser_) chooser_->ApplyTexts(t);
   if (settings_) settings_->ApplyTexts(t);
   if (about_) about_->ApplyTexts(t);
@@ -94,7 +98,9 @@ void TForm1::NewGameMIClick() {
 // Only Save writes the settings; whatever the player changed applies either way.
 void TForm1::SettingsMIClick() {
   if (settings_ == nullptr) return;
-  if (settings_->exec() != QDialog::Accepted) return;
+  const int result = settings_->exec();
+  ReturnFocusToBoard();
+  if (result != QDialog::Accepted) return;
   Guarded([this] { SaveSettings(); });
 }
 
@@ -102,10 +108,12 @@ void TForm1::RecordsMIClick() {
   Guarded([this] {
     if (dialogs_) dialogs_->ShowRecords();
   });
+  ReturnFocusToBoard();
 }
 
 void TForm1::AboutMIClick() {
   if (about_) about_->exec();
+  ReturnFocusToBoard();
 }
 
 void TForm1::Timer1Timer() {
@@ -123,6 +131,7 @@ void TForm1::ApplicationRestore() {
 }
 
 void TForm1::Button1MouseDown(TMyButton* cell, MouseButton button) {
+  SetCursorCell(cell->Index());
   bool quit = false;
   Guarded([&] {
     const QRect place = cell->geometry();
@@ -130,7 +139,10 @@ void TForm1::Button1MouseDown(TMyButton* cell, MouseButton button) {
         frameGeometry().x(), frameGeometry().y(), {place.x(), place.y(), place.width(), place.height()}};
     quit = EndsProgram(game_.Button1MouseDown(cell->Index(), button, frame));
   });
-  if (quit) close();
+  if (quit)
+    close();
+  else
+    ReturnFocusToBoard();
 }
 
 void TForm1::FormKeyDown(int key) {
@@ -166,7 +178,12 @@ bool TForm1::IsKeyForThisWindow(QObject* watched) const {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
-      if (IsKeyForThisWindow(watched)) FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+      if (IsKeyForThisWindow(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // The board's keys end there; every other key goes on to the focused control as before.
+        if (BoardHasKeys() && BoardKeyDown(*key)) return true;
+        FormKeyDown(key->key());
+      }
       break;
     case QEvent::Resize:
       if (watched == centralWidget()) {

@@ -35,6 +35,7 @@ void TForm1::FormShow() {
     languages_->RestoreLanguage(store_);
     PanelResize();
   });
+  ReturnFocusToBoard();
 }
 
 void TForm1::RestoreGame() {

@@ -84,6 +84,19 @@ TEST_F(NewGameTest, BoardWithoutEightyOneCellsStopsAfterResettingTheCounters) {
   EXPECT_TRUE(game.ClockOn());
 }
 
+// The window puts its cursor on the new board when told: by then the cells must hold the new game.
+TEST_F(NewGameTest, TellsTheViewOnceWhenTheNewBoardIsInTheCells) {
+  game.DifficultTBChange(10);  // starts a game of its own
+  view.boardsReplaced = 0;
+  std::vector<int> hiddenSeen;
+  view.whenBoardReplaced = [&] { hiddenSeen.push_back(HiddenCount(game)); };
+  game.StartNewGame();
+  EXPECT_EQ(hiddenSeen, std::vector<int>{54});
+  view.cellCount = 80;
+  EXPECT_THROW(game.StartNewGame(), GameError);
+  EXPECT_EQ(view.boardsReplaced, 1);  // a refused game replaced nothing
+}
+
 TEST_F(NewGameTest, DifficultyChangeStartsAGameOnlyWhenTheShownValueDiffers) {
   game.DifficultTBChange(1);  // the label already shows "1"
   EXPECT_FALSE(game.ClockOn());

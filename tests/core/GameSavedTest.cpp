@@ -145,6 +145,22 @@ TEST_F(SavedGameFixture, GridOfTheRestoredGameBelongsToTheGenerator) {
   EXPECT_EQ(game.Elements.Grid, played.Elements.Grid);
 }
 
+TEST_F(SavedGameFixture, TellsTheViewOnceTheSavedBoardIsInTheCells) {
+  StartUp(game);
+  const SavedGame saved = played.Saved();
+  view.boardsReplaced = 0;
+  bool savedBoardSeen = false;
+  view.whenBoardReplaced = [&] {
+    savedBoardSeen = true;
+    for (int k = 0; k < kCellCount; ++k)
+      savedBoardSeen = savedBoardSeen && game.Cells[k].Solved == saved.Solved[k];
+  };
+  game.Restore(saved);
+  EXPECT_TRUE(savedBoardSeen);
+  // Difficulty 7 differs from the start-up's 5: that handler's new game tells the view first.
+  EXPECT_EQ(view.boardsReplaced, 2);
+}
+
 TEST_F(SavedGameFixture, AGameNoDecoderGivesChangesNothing) {
   StartUp(game);
   const SavedGame before = game.Saved();
@@ -158,8 +174,10 @@ TEST_F(SavedGameFixture, AGameNoDecoderGivesChangesNothing) {
   SavedGame negative = played.Saved();
   negative.Seconds = -seconds;
   for (const SavedGame& bad : {zeroDigit, tenDigit, difficulty, negative}) {
+    const int replacedBefore = view.boardsReplaced;
     EXPECT_THROW(game.Restore(bad), std::invalid_argument);
     ExpectSameSaved(game.Saved(), before);
+    EXPECT_EQ(view.boardsReplaced, replacedBefore);
   }
 }
 

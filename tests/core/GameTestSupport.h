@@ -25,11 +25,18 @@ class FakeView : public IGameView {
   int panelResizes = 0;
   std::vector<int> shownCells;
   std::vector<bool> clockSwitches;
+  int boardsReplaced = 0;
+  // Runs at each replacement of the board, to look at the cells as the view then sees them.
+  std::function<void()> whenBoardReplaced;
 
   int PanelCellCount() const override { return cellCount; }
   void ShowCell(int index) override { shownCells.push_back(index); }
   void PanelResize() override { ++panelResizes; }
   void SetClockRunning(bool on) override { clockSwitches.push_back(on); }
+  void BoardReplaced() override {
+    ++boardsReplaced;
+    if (whenBoardReplaced) whenBoardReplaced();
+  }
 };
 
 // The first hidden cell, or -1.

@@ -21,6 +21,7 @@
 #include "Unit1.h"
 #include "storage/SettingsIni.h"
 #include "support/ModalDriver.h"
+#include "texts/Languages.h"
 
 namespace sudoku {
 
@@ -155,6 +156,40 @@ class MainWindowDialogsTest : public QObject {
       input->reject();
     });
     QCOMPARE(dialogs_->InputText("Победа", "x"), std::string());
+  }
+
+  // Keys open the real chooser and a real message; when each closes, the board has the keys again.
+  void boardHasTheFocusBackAfterEachDialog() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QWidget* board = form_->Panel;
+    QCOMPARE(QApplication::focusWidget(), board);
+    const int k = form_->CursorCell();
+    QWidget* page = nullptr;
+    OnNextModal([&](QWidget* w) {
+      auto* chooser = qobject_cast<TSetValueF*>(w);
+      page = chooser->PageControl->currentWidget();
+      QTest::keyClick(chooser, Qt::Key_5);
+      QTest::keyClick(chooser, Qt::Key_Escape);
+    });
+    QTest::keyClick(board, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(page, chooser_->PageSetTemp);
+    QCOMPARE(form_->Cells()[k]->Marks(), DigitBit(5));
+    QTRY_COMPARE(QApplication::focusWidget(), board);
+
+    form_->TreningChb->setChecked(true);
+    board->setFocus();
+    QString caption;
+    OnNextModal([&](QWidget* w) {
+      caption = w->windowTitle();
+      QTest::keyClick(w, Qt::Key_Return);
+    });
+    const int wrong = form_->Model().Cells[k].Solution % 9 + 1;
+    QTest::keyClick(board, static_cast<Qt::Key>(Qt::Key_0 + wrong));
+    QCOMPARE(caption, QString::fromStdString(Texts().StrCaptionWrong));
+    QTRY_COMPARE(QApplication::focusWidget(), board);
+    QTest::keyClick(board, Qt::Key_Right);
+    QCOMPARE(form_->CursorCell(), std::min(k + 1, k / 9 * 9 + 8));
   }
 
   // A right press opens the real chooser on its marks page beside the cell; Esc stores the marks.

@@ -67,6 +67,29 @@ class SetValueFTest : public QObject {
     QCOMPARE(chooser.ChosenMarks, DigitSet(DigitBit(3) | DigitBit(5)));
   }
 
+  // Keys for the player who opened the chooser from the keyboard: a digit key is that digit's click on the
+  // digit page and that toggle's flip on the marks page; Ctrl + a digit is no digit.
+  void digitKeysChooseOnTheDigitPageAndFlipOnTheMarksPage() {
+    TSetValueF chooser;
+    testing::OnNextModal([&](QWidget*) {
+      QTest::keyClick(chooser.DigitButton(1), Qt::Key_2, Qt::ControlModifier);
+      QTest::keyClick(chooser.DigitButton(1), Qt::Key_6, Qt::KeypadModifier);
+      CloseIfOpen(chooser);
+    });
+    QCOMPARE(chooser.Execute(), 6);
+
+    chooser.LoadMarks(DigitBit(3));
+    chooser.PageControl->setCurrentWidget(chooser.PageSetTemp);
+    testing::OnNextModal([&](QWidget*) {
+      QTest::keyClick(&chooser, Qt::Key_3);
+      QTest::keyClick(chooser.MarkButton(1), Qt::Key_8);
+      QTest::keyClick(&chooser, Qt::Key_Escape);
+      CloseIfOpen(chooser);
+    });
+    QCOMPARE(chooser.Execute(), 0);
+    QCOMPARE(chooser.ChosenMarks, DigitBit(8));
+  }
+
   void secondShowingForgetsTheFirstDigitWhenClosedWithout() {
     TSetValueF chooser;
     testing::OnNextModal([&](QWidget*) { QTest::mouseClick(chooser.DigitButton(9), Qt::LeftButton); });
