@@ -2,7 +2,6 @@
 #include "SkinManager.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QDir>
 #include <QToolTip>
 #include <QWidget>
@@ -96,10 +95,9 @@ QStringList SkinManager::SkinNames() const {
     const QString name = file.chopped(kSkinFileSuffix.size());
     if (!names.contains(name)) names << name;
   }
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
-    const int order = collator.compare(a, b);
+  // A plain case-blind order: a locale's collator would load its data at every start for seven names.
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    const int order = QString::compare(a, b, Qt::CaseInsensitive);
     return order != 0 ? order < 0 : a < b;
   });
   return names;
