@@ -10,6 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "storage/SkinFile.h"
+#include "util/TextFile.h"
 
 namespace sudoku::fuzz {
 namespace {
@@ -27,9 +28,18 @@ std::string HexText(Rgb colour) {
   return text;
 }
 
+// The file's text as the reader sees it (UTF-16 and Windows-1251 decoded), so that a colour it writes
+// can be looked for whatever the file's encoding.
+std::string DecodedText(std::string_view file) {
+  std::string text;
+  for (const TextLine& line : DecodeTextFile(file).Lines)
+    text += line.Content + "\n";
+  return text;
+}
+
 void CheckColoursComeFromTheFile(const SkinColours& skin, std::string_view file) {
   const SkinColours plain = PlainSkinColours();
-  const std::string lowerFile = Lower(file);
+  const std::string lowerFile = Lower(DecodedText(file));
   for (const SkinColourKey& key : kSkinColourKeys) {
     const Rgb colour = skin.*key.Member;
     Require(colour == plain.*key.Member || lowerFile.find(HexText(colour)) != std::string::npos,
