@@ -2,22 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "SavedGameCompare.h"
 
 namespace sudoku {
 namespace {
 
+using testing::ExpectSameGame;
 using testing::FakeView;
 using testing::FirstHiddenCell;
 using testing::ScriptedDialogs;
 using testing::UnusedStore;
-
-void ExpectSameSaved(const SavedGame& actual, const SavedGame& expected) {
-  EXPECT_EQ(actual.Solution, expected.Solution);
-  EXPECT_EQ(actual.Solved, expected.Solved);
-  EXPECT_EQ(actual.Training, expected.Training);
-  EXPECT_EQ(actual.Difficulty, expected.Difficulty);
-  EXPECT_EQ(actual.Seconds, expected.Seconds);
-}
 
 // A game in progress at difficulty 7 in training mode, 312 seconds in, with a right digit, a wrong one and
 // marks in it.
@@ -63,7 +57,7 @@ TEST_F(SavedGameFixture, KeepsTheGridTheSolvedCellsTheModeTheDifficultyAndTheSec
 TEST_F(SavedGameFixture, RoundTripGivesTheSameGameWithoutMarksOrMistakes) {
   StartUp(game);
   game.Restore(played.Saved());
-  ExpectSameSaved(game.Saved(), played.Saved());
+  ExpectSameGame(game.Saved(), played.Saved());
   EXPECT_TRUE(game.Training());
   EXPECT_EQ(game.DifficultyPosition(), 7);
   EXPECT_EQ(game.DifficultValueLText(), "7");
@@ -114,7 +108,7 @@ TEST_F(SavedGameFixture, RestoredBoardIsTheOneThatStaysWhateverTheHandlersStarte
     saved.Difficulty = c.savedDifficulty;
     start.Restore(saved);
 
-    ExpectSameSaved(start.Saved(), saved);
+    ExpectSameGame(start.Saved(), saved);
     EXPECT_EQ(start.DifficultyPosition(), c.savedDifficulty) << c.name;
     EXPECT_EQ(start.Training(), c.savedTraining) << c.name;
     EXPECT_EQ(start.MistakeCount, c.newGameExpected ? 0 : 1) << c.name;
@@ -176,7 +170,7 @@ TEST_F(SavedGameFixture, AGameNoDecoderGivesChangesNothing) {
   for (const SavedGame& bad : {zeroDigit, tenDigit, difficulty, negative}) {
     const int replacedBefore = view.boardsReplaced;
     EXPECT_THROW(game.Restore(bad), std::invalid_argument);
-    ExpectSameSaved(game.Saved(), before);
+    ExpectSameGame(game.Saved(), before);
     EXPECT_EQ(view.boardsReplaced, replacedBefore);
   }
 }

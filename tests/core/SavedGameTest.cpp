@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "SavedGameCompare.h"
 #include "TempFolder.h"
 #include "storage/SavedGame.h"
 #include "util/functions.h"
@@ -46,13 +47,7 @@ SavedGame ExampleGame() {
   return game;
 }
 
-void ExpectSameGame(const SavedGame& actual, const SavedGame& expected) {
-  EXPECT_EQ(actual.Solution, expected.Solution);
-  EXPECT_EQ(actual.Solved, expected.Solved);
-  EXPECT_EQ(actual.Training, expected.Training);
-  EXPECT_EQ(actual.Difficulty, expected.Difficulty);
-  EXPECT_EQ(actual.Seconds, expected.Seconds);
-}
+using testing::ExpectSameGame;
 
 class SavedGameTest : public ::testing::Test {
  protected:
