@@ -36,7 +36,20 @@ void OuterSizer::KeepOnScreen(int minimumWidth, int minimumHeight) {
   window_->move(fitted.Left, fitted.Top);
 }
 
+QPoint OuterSizer::Place() const {
+  return !window_->isVisible() && leftAt_ ? *leftAt_ : window_->frameGeometry().topLeft();
+}
+
 bool OuterSizer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && keepPlace_ && !event->spontaneous()) {
+    // The frame is still where the player left it when the hide event comes; the show event comes before
+    // the window is mapped again, so a move then places it.
+    if (event->type() == QEvent::Hide) leftAt_ = window_->frameGeometry().topLeft();
+    if (event->type() == QEvent::Show && leftAt_) {
+      window_->move(*leftAt_);
+      leftAt_.reset();
+    }
+  }
   if (watched == window_) {
     // The native window exists from the first showing on; its own events tell when the frame is known.
     // It is not made any earlier: a window placed before it has a frame would be placed by its client area.

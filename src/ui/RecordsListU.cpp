@@ -51,7 +51,9 @@ TRecordsListF::TRecordsListF(const IniFile& store, QWidget* parent)
   setWindowTitle(QString::fromUtf8("Рекорды"));
   setFont(DialogFont());
   setSizeGripEnabled(false);
-  (new OuterSizer(this))->Set(kOuterWidth, kOuterHeight);
+  auto* sizer = new OuterSizer(this);
+  sizer->Set(kOuterWidth, kOuterHeight);
+  sizer->KeepPlaceWhenHidden();
   MakeControls();
   FormCreate();
 }

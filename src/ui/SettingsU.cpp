@@ -62,6 +62,7 @@ TSettingsF::TSettingsF(SkinManager& skins, IBoardSettings& board, QWidget* paren
   setObjectName(QStringLiteral("SettingsF"));
   setFont(DialogFont());
   outerSize_ = new OuterSizer(this);
+  outerSize_->KeepPlaceWhenHidden();
   MakeControls();
   FormCreate();
   Wire();

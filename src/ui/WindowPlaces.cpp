@@ -66,13 +66,16 @@ void StoreWindowSizes(IniWriter& store, const RememberedWindows& windows) {
 void StoreWindowPositions(IniWriter& store, const RememberedWindows& windows) {
   Write(store, kFormLeft, windows.Main->x());
   Write(store, kFormTop, windows.Main->y());
+  // The dialogs are hidden at exit: their places are where their frames were left.
   if (windows.Settings) {
-    Write(store, kSettingsFormLeft, windows.Settings->x());
-    Write(store, kSettingsFormTop, windows.Settings->y());
+    const QPoint place = OuterSizer::Of(windows.Settings)->Place();
+    Write(store, kSettingsFormLeft, place.x());
+    Write(store, kSettingsFormTop, place.y());
   }
   if (windows.Records) {
-    Write(store, kRecFormLeft, windows.Records->x());
-    Write(store, kRecFormTop, windows.Records->y());
+    const QPoint place = OuterSizer::Of(windows.Records)->Place();
+    Write(store, kRecFormLeft, place.x());
+    Write(store, kRecFormTop, place.y());
   }
 }
 
