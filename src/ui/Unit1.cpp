@@ -12,6 +12,7 @@
 #include "LanguageMenuU.h"
 #include "SkinManager.h"
 #include "game/GridLayout.h"
+#include "game/WindowFit.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsSection.h"
 
@@ -63,6 +64,7 @@ void TForm1::FormCreate() {
   PlaceWindow();
   ReadGeometrySettings();
   PlaceTopRow();
+  ApplySizeLimits();
   WireHandlers();
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
@@ -152,9 +154,14 @@ void TForm1::ReadGeometrySettings() {
   const IniFile& store = store_;
   BlockGap = static_cast<std::uint32_t>(ReadBlockGap(store));
   if (Read(store, kSaveSize)) {
-    const int width = ReadInteger(store, kFormWidth, frameGeometry().width());
-    outerSize_->Set(width, frameGeometry().height());
-    outerSize_->Set(width, ReadInteger(store, kFormHeight, frameGeometry().height()));
+    // A size too small to play in counts as none: the window keeps its designed size.
+    const QSize designed = frameGeometry().size();
+    const QSize minimum = PlayableMinimum();
+    const int width =
+        RememberedLength(ReadInteger(store, kFormWidth, designed.width()), designed.width(), minimum.width());
+    outerSize_->Set(width, designed.height());
+    outerSize_->Set(width, RememberedLength(ReadInteger(store, kFormHeight, designed.height()),
+                                            designed.height(), minimum.height()));
   }
   if (Read(store, kSavePos)) {
     move(Read(store, kFormLeft), y());

@@ -113,10 +113,14 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   // Writes the interface strings into this window and the attached ones.
   void ApplyTexts();
 
+  // The smallest outer size at which every control and the whole board show.
+  QSize PlayableMinimum() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -132,6 +136,8 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void CreateBoard();
   void PlaceWindow();
   void ReadGeometrySettings();
+  QSize ScreenRoom() const;
+  void ApplySizeLimits();
   void PlaceTopRow();
   void WireHandlers();
   void ShowLabels();
