@@ -25,6 +25,7 @@ constexpr int kTimeLWidth = 44;
 constexpr int kTreningErrLWidth = 5;
 constexpr int kDifficultLWidth = 59;
 constexpr int kDifficultValueLWidth = 8;
+constexpr int kTreningChbWidth = 46;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool bold) {
   auto* label = new QLabel(text, parent);
@@ -85,7 +86,7 @@ void TForm1::CreateControls() {
   TreningErrL->hide();
   TreningChb = new QCheckBox(QStringLiteral("трен."), client);
   TreningChb->setObjectName(QStringLiteral("TreningChb"));
-  TreningChb->setGeometry(0, 2, 46, 17);
+  TreningChb->setGeometry(0, 2, kTreningChbWidth, 17);
   DifficultL = MakeLabel(client, "DifficultL", QString(), false);
   DifficultL->setGeometry(0, 4, kDifficultLWidth, 13);
   DifficultValueL = MakeLabel(client, "DifficultValueL", QStringLiteral("1"), true);
@@ -190,6 +191,10 @@ void TForm1::PlaceTopRow() {
     anchors_.Set(control, kAnchorTop | kAnchorRight);
   }
   anchors_.Set(Panel, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom);
+  topRow_.Set(DifficultTB, {{DifficultValueL, kDifficultValueLWidth},
+                            {DifficultL, kDifficultLWidth},
+                            {TreningChb, kTreningChbWidth},
+                            {TreningErrL, kTreningErrLWidth}});
 }
 
 void TForm1::WireHandlers() {
@@ -247,9 +252,9 @@ void TForm1::ShowLabels() {
 
 void TForm1::FitLabels() {
   FitLabel(TimeL, kTimeLWidth);
-  FitLabel(TreningErrL, kTreningErrLWidth);
-  FitLabel(DifficultL, kDifficultLWidth);
-  FitLabel(DifficultValueL, kDifficultValueLWidth);
+  topRow_.Apply();
+  // Longer captions make the row, and so the smallest playable window, wider.
+  ApplySizeLimits();
 }
 
 void TForm1::FitLabel(QLabel* label, int designedWidth) {

@@ -19,6 +19,7 @@
 #include "MyButton.h"
 #include "OuterSizer.h"
 #include "SettingsU.h"
+#include "TopRowFit.h"
 #include "game/Game.h"
 #include "game/PlayerDialogs.h"
 
@@ -166,6 +167,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   TRecordsListF* records_ = nullptr;
   std::vector<TMyButton*> cells_;
   Anchors anchors_;
+  TopRowFit topRow_;
   OuterSizer* outerSize_;
   LanguageMenu* languages_ = nullptr;
   int cursor_ = 0;

@@ -28,7 +28,7 @@ constexpr int kLargestCountedGap = 40;
 QSize TForm1::PlayableMinimum() const {
   const int gap = static_cast<int>(std::min<std::uint32_t>(BlockGap, kLargestCountedGap));
   const int board = 9 * kPlayableCell + 4 * gap;
-  const int rowWidth = TimeL->x() + TimeL->width() + kTopRowGap + kTopRowFromRight;
+  const int rowWidth = TimeL->x() + TimeL->width() + kTopRowGap + std::max(kTopRowFromRight, topRow_.Span());
   const int width = std::max(rowWidth, board + 12);
   const int height = MainMenu1->sizeHint().height() + kBoardTop + board + kBoardBottomMargin;
   const QSize frame = frameGeometry().size() - geometry().size();
