@@ -49,6 +49,9 @@ bool OuterSizer::eventFilter(QObject* watched, QEvent* event) {
       window_->move(*leftAt_);
       leftAt_.reset();
     }
+    // Some window managers put the client area, not the frame, where a new window was placed.
+    if (event->type() == QEvent::Show && window_->frameGeometry() == window_->geometry())
+      placeOnceFramed_ = window_->pos();
   }
   if (watched == window_) {
     // The native window exists from the first showing on; its own events tell when the frame is known.
@@ -57,7 +60,14 @@ bool OuterSizer::eventFilter(QObject* watched, QEvent* event) {
       window_->windowHandle()->installEventFilter(this);
       watchingNativeWindow_ = true;
     }
-  } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && pending_.isValid()) {
+  } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && placeOnceFramed_ &&
+             !static_cast<QWindow*>(watched)->frameMargins().isNull()) {
+    const QPoint place = *placeOnceFramed_;
+    placeOnceFramed_.reset();
+    if (window_->frameGeometry().topLeft() != place) window_->move(place);
+  }
+  if (watched != window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+      pending_.isValid()) {
     const QMargins frame = static_cast<QWindow*>(watched)->frameMargins();
     if (!frame.isNull()) {
       const QSize outer = pending_;

@@ -27,7 +27,8 @@ class OuterSizer : public QObject {
   // shows. Nothing is written back: the settings keep their values until the program stores new ones.
   void KeepOnScreen(int minimumWidth = kUsableWindowWidth, int minimumHeight = kUsableWindowHeight);
 
-  // A window hidden and shown again comes back where its frame was left. Under X11 a window manager hands
+  // A window hidden and shown again comes back where its frame was left, and a window placed before its
+  // first showing has its frame there once the frame is known. Under X11 a window manager hands
   // a hidden window back with its client area where its frame was, so that Qt, left alone, would show
   // it again higher by the title bar and left by the border, at every showing.
   void KeepPlaceWhenHidden() { keepPlace_ = true; }
@@ -43,6 +44,8 @@ class OuterSizer : public QObject {
   bool watchingNativeWindow_ = false;
   bool keepPlace_ = false;
   std::optional<QPoint> leftAt_;
+  // Where the frame was asked to be at a first showing, before the frame was known.
+  std::optional<QPoint> placeOnceFramed_;
 };
 
 }  // namespace sudoku
