@@ -42,11 +42,13 @@ class TRecordsListF : public QDialog {
   void FormCreate();
   void MakeControls();
   void WidenToLongestLine(const QStringList& lines);
+  void SetListFont();
   static void ShowErrorBox(QWidget* window, const QString& message);
 
   const IniFile& store_;
   Anchors anchors_;
   ErrorReporter reportError_;
+  bool listFontSet_ = false;
 };
 
 }  // namespace sudoku
