@@ -1,6 +1,7 @@
 // A new puzzle with one solution that the ladder of techniques solves without a guess.
 #include "engine/LogicPuzzle.h"
 
+#include "engine/Solver.h"
 #include "engine/UniquePuzzle.h"
 
 namespace sudoku {
@@ -10,6 +11,11 @@ SudokuBoard PuzzleOf(const TElements& elements) {
   for (int cell = 0; cell < kBoardCells; ++cell)
     if (elements.Shown[cell] != 0) puzzle[cell] = elements.Grid[cell % 9 + 1][cell / 9 + 1];
   return puzzle;
+}
+
+std::optional<PuzzleGrade> GradeIfUnique(const SudokuBoard& puzzle) {
+  if (CountSolutions(puzzle, 2) != 1) return std::nullopt;
+  return GradePuzzle(puzzle);
 }
 
 LogicPuzzleReport MakeLogicPuzzle(TElements& elements, int hiddenCount) {

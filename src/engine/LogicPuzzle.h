@@ -1,10 +1,17 @@
 // A new puzzle with one solution that the ladder of techniques solves without a guess.
 #pragma once
 
+#include <optional>
+
 #include "engine/ElementsU.h"
 #include "engine/Ladder.h"
 
 namespace sudoku {
+
+// The puzzles a new game gets, as the settings file stores them (key "uniquepuzzles").
+inline constexpr int kAnyPuzzles = 0;          // as designed: a random mask, any number of solutions
+inline constexpr int kOneSolutionPuzzles = 1;  // exactly one solution
+inline constexpr int kLogicPuzzles = 2;        // exactly one solution, which logic alone finds
 
 struct LogicPuzzleReport {
   bool Solved = false;  // false only when every try fell short; the last puzzle made is then kept
@@ -23,5 +30,8 @@ LogicPuzzleReport MakeLogicPuzzle(TElements& elements, int hiddenCount);
 
 // The puzzle the generator's grid and mask give: the shown digits of Grid, 0 elsewhere.
 SudokuBoard PuzzleOf(const TElements& elements);
+
+// The grade of a puzzle with exactly one solution; empty for a puzzle with none or several.
+std::optional<PuzzleGrade> GradeIfUnique(const SudokuBoard& puzzle);
 
 }  // namespace sudoku
