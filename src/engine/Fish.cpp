@@ -12,7 +12,7 @@ struct FishSearch {
   int baseFirst;   // the first unit of the base lines: rows (0) or columns (9)
   int coverFirst;  // the other kind
   std::array<unsigned, 9> masks{};
-  std::array<int, 4> chosen{};
+  std::array<int, 9> chosen{};  // room for any depth, though fish stop at four lines
 
   std::optional<Step> Search(int start, int depth, unsigned cover) {
     if (depth == size) return BitCount(cover) == size ? Found(cover) : std::nullopt;

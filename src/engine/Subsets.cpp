@@ -15,7 +15,7 @@ struct SubsetSearch {
   std::array<int, 9> members{};
   std::array<unsigned, 9> masks{};
   int count = 0;
-  std::array<int, 4> chosen{};
+  std::array<int, 9> chosen{};  // room for any depth, though subsets stop at four
 
   std::optional<Step> Search(int start, int depth, unsigned cover) {
     if (depth == size) return BitCount(cover) == size ? Found(cover) : std::nullopt;
