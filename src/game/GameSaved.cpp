@@ -50,6 +50,7 @@ void Game::Restore(const SavedGame& saved) {
     Cells[k].Solution = saved.Solution[k];
     if (saved.Solved[k]) OpenCell(k);
   }
+  GradeOpenCells();
   view_.BoardReplaced();
   view_.PanelResize();
   SwitchClock(true);

@@ -126,6 +126,10 @@ void TForm1::CreateMenu() {
   RecordsMI->setObjectName(QStringLiteral("RecordsMI"));
   LanguagesMI = MainMenu1->addMenu(QString());
   LanguagesMI->setObjectName(QStringLiteral("LanguagesMI"));
+  GradeL = MakeLabel(MainMenu1, "GradeL", QString(), false);
+  GradeL->setContentsMargins(0, 0, 6, 0);
+  MainMenu1->setCornerWidget(GradeL, Qt::TopRightCorner);
+  GradeL->hide();
   AboutMI = MainMenu1->addAction(QString());
   AboutMI->setObjectName(QStringLiteral("AboutMI"));
 }
@@ -247,6 +251,7 @@ void TForm1::ShowLabels() {
   TreningErrL->setText(QString::fromStdString(game_.TreningErrLText()));
   TreningErrL->setVisible(game_.TreningErrLVisible());
   DifficultValueL->setText(QString::fromStdString(game_.DifficultValueLText()));
+  ShowGrade();
   FitLabels();
 }
 

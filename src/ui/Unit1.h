@@ -60,6 +60,9 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   QCheckBox* TreningChb;
   QLabel* DifficultL;
   QLabel* DifficultValueL;
+  // The grade of a puzzle with one solution: the hardest technique it needs, at the menu bar's right end,
+  // above the difficulty; hidden under any puzzle.
+  QLabel* GradeL;
   QSlider* DifficultTB;
   QFrame* Panel;
   QTimer* Timer1;
@@ -83,7 +86,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void SaveSettings();
   // IBoardSettings
   void SetBlockGap(int pixels) override;
-  void SetUniquePuzzles(bool on) override { game_.SetUniquePuzzles(on); }
+  void SetUniquePuzzles(int choice) override { game_.SetUniquePuzzles(choice); }
 
   // Handlers.
   void FormShow();
@@ -143,6 +146,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void WireHandlers();
   void ShowLabels();
   void FitLabels();
+  void ShowGrade();
   void FitLabel(QLabel* label, int designedWidth);
   bool IsKeyForThisWindow(QObject* watched) const;
   bool BoardHasKeys() const;

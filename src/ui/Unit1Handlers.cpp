@@ -17,6 +17,7 @@
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsSection.h"
 #include "texts/Languages.h"
+#include "texts/StepText.h"
 
 namespace sudoku {
 
@@ -73,6 +74,8 @@ void TForm1::ApplyTexts() {
   TreningChb->setToolTip(HintText(t.StrHintTraining));
   DifficultValueL->setToolTip(HintText(t.StrHintDifficulty));
   DifficultTB->setToolTip(HintText(t.StrHintDifficultyBar));
+  GradeL->setToolTip(HintText(t.StrHintGrade));
+  ShowGrade();
   FitLabels();
   // The cells' spoken names follow the language too.
   for (TMyButton* cell : cells_)
@@ -82,6 +85,14 @@ void TForm1::ApplyTexts() {
   if (settings_) settings_->ApplyTexts(t);
   if (about_) about_->ApplyTexts(t);
   if (records_) records_->ApplyTexts(t);
+}
+
+void TForm1::ShowGrade() {
+  const auto& grade = game_.Grade();
+  GradeL->setVisible(grade.has_value());
+  if (!grade) return;
+  const InterfaceStrings& t = Texts();
+  GradeL->setText(PlainText(grade->Solved ? TechniqueName(grade->Hardest, t) : t.StrGradeStuck));
 }
 
 void TForm1::DifficultTBChange() {
