@@ -15,10 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LanguageTable, HoldsSixtyThreeEntriesWithDistinctFieldsAndKeys) {
+TEST(LanguageTable, HoldsSixtyFourEntriesWithDistinctFieldsAndKeys) {
   const auto entries = LanguageEntries();
-  ASSERT_EQ(entries.size(), 63u);
-  EXPECT_EQ(sizeof(InterfaceStrings), 63 * sizeof(std::string));
+  ASSERT_EQ(entries.size(), 64u);
+  EXPECT_EQ(sizeof(InterfaceStrings), 64 * sizeof(std::string));
   std::set<std::string_view> keys;
   InterfaceStrings marked;
   for (std::size_t i = 0; i < entries.size(); ++i) {
