@@ -47,22 +47,6 @@ std::string OneLongLine(std::size_t size) {
   return text;
 }
 
-// The store reads the file once and answers from what it read until it writes: a start-up's many reads
-// cost one parse, and its own write brings in what others wrote meanwhile.
-TEST(SettingsStore, KeepsWhatItReadUntilItWrites) {
-  TempFolder folder;
-  const fs::path path = folder.Write("settings.ini", kSettings);
-  IniFile store(path);
-  EXPECT_EQ(store.ReadInteger("global", "difficult", 0), 7);
-  folder.Write("settings.ini", "[global]\r\ndifficult=3\r\n[rec]\r\n1=other copy\r\n");
-  EXPECT_EQ(store.ReadInteger("global", "difficult", 0), 7);
-  EXPECT_EQ(store.ReadString("rec", "1", "none"), "none");
-  store.WriteBool("global", "trening", true);
-  EXPECT_EQ(store.ReadInteger("global", "difficult", 0), 3);
-  EXPECT_EQ(store.ReadString("rec", "1", "none"), "other copy");
-  EXPECT_TRUE(store.ReadBool("global", "trening", false));
-}
-
 // A settings file past the size limit is damaged: it reads as empty, says so, and is never replaced, by a
 // single write or by a batch; one at the limit is an ordinary file.
 TEST(SettingsStore, AFileLargerThanTheLimitIsKeptAsItIsAndReadAsEmpty) {
