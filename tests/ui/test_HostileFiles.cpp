@@ -80,6 +80,9 @@ class HostileFilesTest : public QObject {
     if (program_) Quit();
     store_.reset();
     QDir::setCurrent(QDir::tempPath());
+    // Qt cannot name a file whose name is not UTF-8, so the folder goes by its bytes.
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_->path().toStdString(), ignored);
   }
 
   // Another process holds settings.ini.lock and never lets go: closing the game waits a short while with
