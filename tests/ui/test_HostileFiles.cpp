@@ -85,8 +85,9 @@ class HostileFilesTest : public QObject {
     std::filesystem::remove_all(folder_->path().toStdString(), ignored);
   }
 
-  // Another process holds settings.ini.lock and never lets go: closing the game waits a short while with
-  // the window still drawn and its timers running, then reports the usual error and leaves the file.
+  // Another process holds settings.ini.lock and never lets go: Save in the settings dialog and closing the
+  // game each wait a short while with the window still drawn and its timers running, then report the usual
+  // error and leave the file.
   void aHeldLockKeepsTheWindowAliveAndEndsInTheUsualError() {
     const QByteArray original = "[settings]\r\nsavedifftren=1\r\n";
     WriteFile("settings.ini", original);
@@ -107,9 +108,14 @@ class HostileFilesTest : public QObject {
     QTimer heartbeat;
     connect(&heartbeat, &QTimer::timeout, [&ticks] { ++ticks; });
     heartbeat.start(20);
+    // Save in the settings dialog, then the exit.
+    QVERIFY_THROWS_EXCEPTION(IniWriteError, Form().SaveSettings());
+    QVERIFY2(ticks > 3, "the event loop stood still while Save waited for the lock");
+    QCOMPARE(FileBytes(), original);
+    ticks = 0;
     Form().close();
     heartbeat.stop();
-    QVERIFY2(ticks > 3, "the event loop stood still while the lock was held");
+    QVERIFY2(ticks > 3, "the event loop stood still while the exit waited for the lock");
     const std::vector<std::string> errors = Errors();
     QCOMPARE(errors.size(), std::size_t{1});
     QVERIFY(errors[0].starts_with("Unable to write to "));
