@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 #include "AppFonts.h"
@@ -26,14 +28,15 @@ constexpr int kOuterWidth = 379;
 constexpr int kOuterHeight = 302;
 constexpr int kCloseButtonFromBottom = 56;
 constexpr int kPlaces = 10;
+constexpr int kListWidth = 353;
+constexpr int kListHeight = 204;
 constexpr int kListMargin = 2;  // pixels between the box's frame and its text
 constexpr int kSmallestListPixels = 8;
 
-// The box is made for ten lines of the designed 16-pixel font. A stand-in font with taller lines is made
-// smaller until every place shows: a hidden place would read as a missing record.
-void FitLines(QPlainTextEdit* box, int lines) {
-  QFont font = box->font();
-  const int room = box->height() - 2 * box->frameWidth() - 2 * kListMargin;
+// The box is made for ten lines of the designed 16-pixel font at its designed height. A stand-in font
+// with taller lines is made smaller until every place shows: a hidden place would read as a missing record.
+void FitLines(QPlainTextEdit* box, QFont font, int lines) {
+  const int room = kListHeight - 2 * box->frameWidth() - 2 * kListMargin;
   while (font.pixelSize() > kSmallestListPixels && lines * QFontMetrics(font).lineSpacing() > room)
     font.setPixelSize(font.pixelSize() - 1);
   box->setFont(font);
@@ -49,7 +52,9 @@ TRecordsListF::TRecordsListF(const IniFile& store, QWidget* parent)
   setWindowTitle(QString::fromUtf8("Рекорды"));
   setFont(DialogFont());
   setSizeGripEnabled(false);
-  (new OuterSizer(this))->Set(kOuterWidth, kOuterHeight);
+  auto* sizer = new OuterSizer(this);
+  sizer->Set(kOuterWidth, kOuterHeight);
+  sizer->KeepPlaceWhenHidden();
   MakeControls();
   FormCreate();
 }
@@ -64,16 +69,12 @@ void TRecordsListF::MakeControls() {
 
   RecordsM = new QPlainTextEdit(this);
   RecordsM->setObjectName("RecordsM");
-  RecordsM->setGeometry(8, 32, 353, 204);
-  QFont listFont = PixelFont("Courier", 16);
-  listFont.setStyleHint(QFont::TypeWriter);  // stays monospaced wherever "Courier" is missing
-  listFont.setFixedPitch(true);
-  RecordsM->setFont(listFont);
+  RecordsM->setGeometry(8, 32, kListWidth, kListHeight);
   RecordsM->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // The box has no horizontal scroll bar, so a long name runs on out of sight instead of hiding a place.
-  RecordsM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A line too long for the box widens the window at its showing (FormShow); the scroll bar is left only
+  // for a line wider than the screen, so that its time can still be reached.
+  RecordsM->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RecordsM->document()->setDocumentMargin(kListMargin);
-  FitLines(RecordsM, kPlaces);
   RecordsM->setToolTip(QString::fromUtf8("Таблица рекордов"));
 
   CloseB = new QPushButton(QString::fromUtf8("Закрыть"), this);
@@ -86,7 +87,7 @@ void TRecordsListF::MakeControls() {
 }
 
 void TRecordsListF::FormCreate() {
-  RecordsM->resize(353, 204);
+  RecordsM->resize(kListWidth, kListHeight);
   CloseB->move(CloseB->x(), frameGeometry().height() - kCloseButtonFromBottom);
   anchors_.Set(CloseB, kAnchorLeft | kAnchorBottom);
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
@@ -115,7 +116,27 @@ void TRecordsListF::FormShow() {
   for (const std::string& line : listing.Lines)
     lines << QString::fromStdString(line);
   RecordsM->setPlainText(lines.join('\n'));
+  WidenToLongestLine(lines);
   if (!listing.Error.empty() && reportError_) reportError_(QString::fromStdString(listing.Error));
+}
+
+// A long name pushes its time to the right; the window grows (up to the screen's width) until it shows.
+void TRecordsListF::WidenToLongestLine(const QStringList& lines) {
+  const QFontMetrics metrics(RecordsM->font());
+  int longest = 0;
+  for (const QString& line : lines)
+    longest = std::max(longest, metrics.horizontalAdvance(line));
+  // Room for one character and a vertical scroll bar besides: a horizontal bar shown for a moment (the
+  // text was set while the box was narrow) takes the room of a line, which shows the vertical bar too.
+  const int room = RecordsM->width() - 2 * RecordsM->frameWidth() - 2 * kListMargin -
+                   RecordsM->cursorWidth() - metrics.averageCharWidth() -
+                   RecordsM->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (longest <= room) return;
+  const QRect area = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  const int width = std::min(frameGeometry().width() + longest - room, area.width());
+  OuterSizer* sizer = OuterSizer::Of(this);
+  sizer->Set(width, frameGeometry().height());
+  sizer->KeepOnScreen(width, frameGeometry().height());
 }
 
 void TRecordsListF::FormResize() {
@@ -126,7 +147,18 @@ void TRecordsListF::CloseBClick() {
   accept();
 }
 
+// The monospaced list font is loaded when the list is first shown: nobody sees it before, and most runs
+// never open this window.
+void TRecordsListF::SetListFont() {
+  QFont listFont = PixelFont("Courier", 16);
+  listFont.setStyleHint(QFont::TypeWriter);  // stays monospaced wherever "Courier" is missing
+  listFont.setFixedPitch(true);
+  FitLines(RecordsM, listFont, kPlaces);
+  listFontSet_ = true;
+}
+
 void TRecordsListF::showEvent(QShowEvent* event) {
+  if (!listFontSet_) SetListFont();
   QDialog::showEvent(event);
   // A restore from minimised is spontaneous: the list the player sees stays as it is then.
   if (!event->spontaneous()) FormShow();

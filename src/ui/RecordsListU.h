@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 
 #include "Anchors.h"
@@ -40,11 +41,14 @@ class TRecordsListF : public QDialog {
  private:
   void FormCreate();
   void MakeControls();
+  void WidenToLongestLine(const QStringList& lines);
+  void SetListFont();
   static void ShowErrorBox(QWidget* window, const QString& message);
 
   const IniFile& store_;
   Anchors anchors_;
   ErrorReporter reportError_;
+  bool listFontSet_ = false;
 };
 
 }  // namespace sudoku

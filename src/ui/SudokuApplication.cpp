@@ -5,11 +5,13 @@
 #include <QLocale>
 #include <exception>
 
+#include "ProgramIdentity.h"
 #include "QtPlayerDialogs.h"
 
 namespace sudoku {
 
 SudokuApplication::SudokuApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  ApplyProgramIdentity(*this);
   // Qt's own words (the Yes and No of a question, OK, Cancel) speak the desktop's language, as the
   // system's message boxes do; without a translation for it they stay English.
   if (qtTexts_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -12,6 +12,7 @@
 #include "LanguageMenuU.h"
 #include "SkinManager.h"
 #include "game/GridLayout.h"
+#include "game/WindowFit.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsSection.h"
 
@@ -24,6 +25,7 @@ constexpr int kTimeLWidth = 44;
 constexpr int kTreningErrLWidth = 5;
 constexpr int kDifficultLWidth = 59;
 constexpr int kDifficultValueLWidth = 8;
+constexpr int kTreningChbWidth = 46;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool bold) {
   auto* label = new QLabel(text, parent);
@@ -63,6 +65,7 @@ void TForm1::FormCreate() {
   PlaceWindow();
   ReadGeometrySettings();
   PlaceTopRow();
+  ApplySizeLimits();
   WireHandlers();
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
@@ -83,7 +86,7 @@ void TForm1::CreateControls() {
   TreningErrL->hide();
   TreningChb = new QCheckBox(QStringLiteral("трен."), client);
   TreningChb->setObjectName(QStringLiteral("TreningChb"));
-  TreningChb->setGeometry(0, 2, 46, 17);
+  TreningChb->setGeometry(0, 2, kTreningChbWidth, 17);
   DifficultL = MakeLabel(client, "DifficultL", QString(), false);
   DifficultL->setGeometry(0, 4, kDifficultLWidth, 13);
   DifficultValueL = MakeLabel(client, "DifficultValueL", QStringLiteral("1"), true);
@@ -152,9 +155,14 @@ void TForm1::ReadGeometrySettings() {
   const IniFile& store = store_;
   BlockGap = static_cast<std::uint32_t>(ReadBlockGap(store));
   if (Read(store, kSaveSize)) {
-    const int width = ReadInteger(store, kFormWidth, frameGeometry().width());
-    outerSize_->Set(width, frameGeometry().height());
-    outerSize_->Set(width, ReadInteger(store, kFormHeight, frameGeometry().height()));
+    // A size too small to play in counts as none: the window keeps its designed size.
+    const QSize designed = frameGeometry().size();
+    const QSize minimum = PlayableMinimum();
+    const int width =
+        RememberedLength(ReadInteger(store, kFormWidth, designed.width()), designed.width(), minimum.width());
+    outerSize_->Set(width, designed.height());
+    outerSize_->Set(width, RememberedLength(ReadInteger(store, kFormHeight, designed.height()),
+                                            designed.height(), minimum.height()));
   }
   if (Read(store, kSavePos)) {
     move(Read(store, kFormLeft), y());
@@ -183,6 +191,10 @@ void TForm1::PlaceTopRow() {
     anchors_.Set(control, kAnchorTop | kAnchorRight);
   }
   anchors_.Set(Panel, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom);
+  topRow_.Set(DifficultTB, {{DifficultValueL, kDifficultValueLWidth},
+                            {DifficultL, kDifficultLWidth},
+                            {TreningChb, kTreningChbWidth},
+                            {TreningErrL, kTreningErrLWidth}});
 }
 
 void TForm1::WireHandlers() {
@@ -240,9 +252,9 @@ void TForm1::ShowLabels() {
 
 void TForm1::FitLabels() {
   FitLabel(TimeL, kTimeLWidth);
-  FitLabel(TreningErrL, kTreningErrLWidth);
-  FitLabel(DifficultL, kDifficultLWidth);
-  FitLabel(DifficultValueL, kDifficultValueLWidth);
+  topRow_.Apply();
+  // Longer captions make the row, and so the smallest playable window, wider.
+  ApplySizeLimits();
 }
 
 void TForm1::FitLabel(QLabel* label, int designedWidth) {

@@ -19,6 +19,7 @@
 #include "MyButton.h"
 #include "OuterSizer.h"
 #include "SettingsU.h"
+#include "TopRowFit.h"
 #include "game/Game.h"
 #include "game/PlayerDialogs.h"
 
@@ -113,10 +114,14 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   // Writes the interface strings into this window and the attached ones.
   void ApplyTexts();
 
+  // The smallest outer size at which every control and the whole board show.
+  QSize PlayableMinimum() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -132,6 +137,8 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void CreateBoard();
   void PlaceWindow();
   void ReadGeometrySettings();
+  QSize ScreenRoom() const;
+  void ApplySizeLimits();
   void PlaceTopRow();
   void WireHandlers();
   void ShowLabels();
@@ -160,6 +167,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   TRecordsListF* records_ = nullptr;
   std::vector<TMyButton*> cells_;
   Anchors anchors_;
+  TopRowFit topRow_;
   OuterSizer* outerSize_;
   LanguageMenu* languages_ = nullptr;
   int cursor_ = 0;

@@ -51,6 +51,7 @@ void TForm1::SaveSettings() {
 
 void TForm1::SetBlockGap(int pixels) {
   BlockGap = static_cast<std::uint32_t>(std::max(0, pixels));
+  ApplySizeLimits();
   Guarded([this] { PanelResize(); });
 }
 

@@ -86,7 +86,10 @@ void TForm1::ToggleMark(int digit) {
 // activation back (and on Qt's offscreen platform); the window asks for it then, as the dialog was ours.
 void TForm1::ReturnFocusToBoard() {
   Panel->setFocus(Qt::OtherFocusReason);
-  if (isVisible() && !isMinimized() && QApplication::activeWindow() == nullptr) activateWindow();
+  // A dialog just hidden may still count as the active window until the window system says otherwise;
+  // the main window then takes the keys back itself.
+  const QWidget* active = QApplication::activeWindow();
+  if (isVisible() && !isMinimized() && (active == nullptr || !active->isVisible())) activateWindow();
 }
 
 }  // namespace sudoku
