@@ -1,6 +1,7 @@
 // The rules of one game: starting it, the cells, the clock.
 #include "game/Game.h"
 
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -150,7 +151,8 @@ bool Game::CheckWin() const {
 }
 
 void Game::Timer1Timer() {
-  ++ElapsedSeconds;
+  // A hand-edited save may start the clock near the top of its range: it stops there rather than wrap.
+  if (ElapsedSeconds < std::numeric_limits<int>::max()) ++ElapsedSeconds;
   timeText_ = sudoku::TimeText(ElapsedSeconds);
 }
 

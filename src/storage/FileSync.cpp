@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <ctime>
 #endif
 
 namespace sudoku {
@@ -34,6 +35,29 @@ FileSyncOverride::Sync& FileOverride() {
 FileSyncOverride::Sync& FolderOverride() {
   static FileSyncOverride::Sync sync;
   return sync;
+}
+
+LockWait& CurrentLockWait() {
+  static LockWait wait;
+  return wait;
+}
+
+enum class LockTry { Locked, Busy, Failed };
+
+void PauseBriefly();
+
+// Tries `attempt` until it locks, fails, or the time SetLockWait allows has passed.
+template <typename Attempt>
+bool WaitForLock(Attempt attempt) {
+  const LockWait wait = CurrentLockWait();
+  const auto end = std::chrono::steady_clock::now() + wait.Limit;
+  for (;;) {
+    const LockTry result = attempt();
+    if (result != LockTry::Busy) return result == LockTry::Locked;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    if (wait.WhileWaiting) wait.WhileWaiting();
+    PauseBriefly();
+  }
 }
 
 #ifdef _WIN32
@@ -73,14 +97,31 @@ NewFileResult CreateAndWrite(const std::filesystem::path& path, std::string_view
   return written && closed ? NewFileResult::Written : NewFileResult::Failed;
 }
 
+void PauseBriefly() {
+  Sleep(10);
+}
+
+// A regular file on a disk, not a link or another reparse point, a folder or a device.
+bool IsPlainFile(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info)) return false;
+  return (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+}
+
 std::intptr_t OpenLocked(const std::filesystem::path& path) {
+  // FILE_FLAG_OPEN_REPARSE_POINT opens a link itself rather than what it points to, which is then refused.
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) return -1;
-  OVERLAPPED start{};
-  // Without LOCKFILE_FAIL_IMMEDIATELY the call waits until the byte range is free.
-  if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &start)) {
+  const bool locked =
+      IsPlainFile(file) && WaitForLock([file] {
+        OVERLAPPED start{};
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start))
+          return LockTry::Locked;
+        return GetLastError() == ERROR_LOCK_VIOLATION ? LockTry::Busy : LockTry::Failed;
+      });
+  if (!locked) {
     CloseHandle(file);
     return -1;
   }
@@ -160,17 +201,33 @@ NewFileResult CreateAndWrite(const std::filesystem::path& path, std::string_view
   return written && closed ? NewFileResult::Written : NewFileResult::Failed;
 }
 
+void PauseBriefly() {
+  const timespec pause{0, 10'000'000};
+  ::nanosleep(&pause, nullptr);
+}
+
+bool IsRegularFile(int descriptor) {
+  struct stat info {};
+  return ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 std::intptr_t OpenLocked(const std::filesystem::path& path) {
-  int descriptor = OpenRetrying(path.c_str(), O_RDWR | O_CREAT);
+  // Anything but a regular file is refused before it is opened: opening a device may do something, and a
+  // pipe may block. O_NOFOLLOW then keeps a link put there meanwhile from being followed, and the check
+  // of the open file settles it.
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return -1;
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK;
+  int descriptor = OpenRetrying(path.c_str(), O_RDWR | O_CREAT | kFlags);
   // A lock file someone made read-only still locks: flock does not care how the file is open.
   if (descriptor < 0 && (errno == EACCES || errno == EPERM))
-    descriptor = OpenRetrying(path.c_str(), O_RDONLY);
+    descriptor = OpenRetrying(path.c_str(), O_RDONLY | kFlags);
   if (descriptor < 0) return -1;
-  int result;
-  do {
-    result = ::flock(descriptor, LOCK_EX);
-  } while (result < 0 && errno == EINTR);
-  if (result < 0) {
+  const bool locked = IsRegularFile(descriptor) && WaitForLock([descriptor] {
+                        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return LockTry::Locked;
+                        return errno == EWOULDBLOCK || errno == EINTR ? LockTry::Busy : LockTry::Failed;
+                      });
+  if (!locked) {
     ::close(descriptor);
     return -1;
   }
@@ -205,6 +262,10 @@ NewFileResult WriteNewFile(const std::filesystem::path& path, std::string_view c
 
 std::uint64_t CurrentProcessId() {
   return ProcessId();
+}
+
+LockWait SetLockWait(LockWait wait) {
+  return std::exchange(CurrentLockWait(), std::move(wait));
 }
 
 FileLock::FileLock(const std::filesystem::path& path) : handle_(OpenLocked(path)) {}

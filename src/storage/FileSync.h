@@ -1,6 +1,7 @@
 // The platform's file calls behind the settings store: disk syncs, exclusive creation and a lock file.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,13 +44,26 @@ NewFileResult WriteNewFile(const std::filesystem::path& path, std::string_view c
 // The number the system knows this process by.
 std::uint64_t CurrentProcessId();
 
+// How a FileLock waits for a lock that another writer holds: it tries again every few milliseconds, runs
+// `WhileWaiting` between tries (the program's windows keep drawing there), and gives up after `Limit`, so
+// that a writer that hangs, or a copy of the game stopped in a debugger, cannot hold the caller forever.
+struct LockWait {
+  std::chrono::milliseconds Limit{3000};
+  std::function<void()> WhileWaiting;
+};
+
+// Makes every FileLock made from now on wait this way; returns the way they waited before.
+LockWait SetLockWait(LockWait wait);
+
 // An exclusive lock on a lock file, held from construction to destruction: flock on POSIX systems,
 // LockFileEx on Windows. Another process, or another FileLock of this one, locking the same file waits
-// until it is released; the system releases it too when the process dies. The lock file is created
-// when missing and never removed, as removing it would let two writers lock two different files.
+// until it is released, as long as SetLockWait allows; the system releases it too when the process dies.
+// The lock file is created when missing and never removed, as removing it would let two writers lock two
+// different files. A link is not followed (O_NOFOLLOW, or the reparse point itself on Windows), and
+// anything but a regular file there (a link, a folder, a device, a pipe) is not locked.
 class FileLock {
  public:
-  // Waits as long as it takes; Locked() tells whether the file could be opened and locked.
+  // Waits as SetLockWait says; Locked() tells whether the file could be opened and locked in that time.
   explicit FileLock(const std::filesystem::path& path);
   ~FileLock();
   FileLock(const FileLock&) = delete;

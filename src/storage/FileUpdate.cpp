@@ -141,6 +141,26 @@ std::optional<std::string> ReadFileBytes(const fs::path& path) {
   return bytes;
 }
 
+SmallFile ReadSmallFile(const fs::path& path, std::uintmax_t maxBytes) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return {};
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) return {};
+  if (size > maxBytes) return {SmallFileRead::TooLarge, {}};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  // The file may have grown since its size was taken, so the reading stops one byte past the limit.
+  std::string bytes;
+  char chunk[16384];
+  while (in && bytes.size() <= maxBytes) {
+    in.read(chunk, sizeof chunk);
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return {};
+  if (bytes.size() > maxBytes) return {SmallFileRead::TooLarge, {}};
+  return {SmallFileRead::Read, std::move(bytes)};
+}
+
 bool IsTemporaryNameOf(std::string_view name, std::string_view fileName) {
   if (!name.starts_with(fileName) || !name.ends_with(kTemporaryEnd)) return false;
   if (name.size() < fileName.size() + kTemporaryEnd.size()) return false;
@@ -159,13 +179,18 @@ fs::path LockFileOf(const fs::path& file) {
 void UpdateFile(const fs::path& path, const std::function<std::string(const std::string&)>& change,
                 const std::string& failure) {
   const fs::path file = RealFile(path, failure);
-  const FileLock lock(LockFileOf(file));
+  // A link to a device, a folder or a pipe is no settings file; nothing is locked or written for it.
+  std::error_code error;
+  const fs::file_status target = fs::status(file, error);
+  if (fs::exists(target) && !fs::is_regular_file(target)) throw IniWriteError(failure);
+  // The lock stands beside the name the program was given, wherever a link there points: writers that
+  // share that name share the lock, and nothing is created beside a link's target.
+  const FileLock lock(LockFileOf(path));
   if (!lock.Locked()) throw IniWriteError(failure);
   RemoveLeftovers(file);
   std::optional<fs::perms> permissions;
   const std::string content = change(ReadOld(file, permissions, failure));
   const fs::path temporary = WriteTemporary(file, content, permissions, failure);
-  std::error_code error;
   fs::rename(temporary, file, error);
   if (error) {
     fs::remove(temporary, error);

@@ -1,4 +1,5 @@
-// The INI store: reads parse the whole file every time, writes rewrite one line and replace the file.
+// The INI store: the file parsed once and kept until the next write; writes rewrite one line and replace
+// the file.
 #include "storage/IniFile.h"
 
 #include <cstdint>
@@ -84,11 +85,20 @@ std::string_view ValueOf(std::string_view content) {
   return value;
 }
 
+const std::string& ContentOf(const TextLine& line) {
+  return line.Content;
+}
+
+const std::string& ContentOf(const std::string& line) {
+  return line;
+}
+
 // The first section named `section` and, inside it, the first key named `key`.
-Location Locate(const std::vector<TextLine>& lines, std::string_view section, std::string_view key) {
+template <typename Line>
+Location Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
   Location where;
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    const std::string& content = lines[i].Content;
+    const std::string& content = ContentOf(lines[i]);
     if (const auto name = SectionName(content)) {
       if (where.SectionLine >= 0) break;
       if (EqualsIgnoringCase(*name, section)) where.SectionLine = where.LastKeyLine = i;
@@ -100,13 +110,6 @@ Location Locate(const std::vector<TextLine>& lines, std::string_view section, st
     }
   }
   return where;
-}
-
-// The file's lines as UTF-8, or nothing when the file is missing.
-std::optional<std::vector<TextLine>> ReadLines(const std::filesystem::path& path) {
-  const auto bytes = ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  return DecodeTextFile(*bytes).Lines;
 }
 
 std::optional<int> ParseHex(std::string_view digits) {
@@ -207,42 +210,89 @@ std::string PathText(const std::filesystem::path& path) {
 
 }  // namespace
 
+IniText::IniText(std::string_view bytes) {
+  TextFile text = DecodeTextFile(bytes);
+  lines_.reserve(text.Lines.size());
+  for (TextLine& line : text.Lines)
+    lines_.push_back(std::move(line.Content));
+}
+
+std::optional<std::string> IniText::Find(std::string_view section, std::string_view key) const {
+  const Location where = Locate(lines_, section, key);
+  if (where.KeyLine < 0) return std::nullopt;
+  return std::string(Utf8Prefix(ValueOf(lines_[where.KeyLine]), kMaxValueBytes));
+}
+
+// What the store read from the file at its first read since its last write.
+struct IniFile::Cache {
+  IniText Text;
+  bool Damaged = false;
+};
+
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
+IniFile::~IniFile() = default;
+IniFile::IniFile(const IniFile& other) : path_(other.path_) {}
+IniFile& IniFile::operator=(const IniFile& other) {
+  path_ = other.path_;
+  cache_.reset();
+  return *this;
+}
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+const IniFile::Cache& IniFile::Read() const {
+  if (!cache_) {
+    cache_ = std::make_unique<Cache>();
+    const SmallFile file = ReadSmallFile(path_, kMaxSettingsFileBytes);
+    if (file.Result == SmallFileRead::Read) cache_->Text = IniText(file.Bytes);
+    cache_->Damaged = file.Result == SmallFileRead::TooLarge;
+  }
+  return *cache_;
+}
+
+bool IniFile::Damaged() const {
+  return Read().Damaged;
+}
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
-  const auto lines = ReadLines(path_);
-  if (!lines) return std::string(def);
-  const Location where = Locate(*lines, section, key);
-  if (where.KeyLine < 0) return std::string(def);
-  return std::string(Utf8Prefix(ValueOf((*lines)[where.KeyLine].Content), kMaxValueBytes));
+  return Read().Text.Find(section, key).value_or(std::string(def));
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
-  const auto lines = ReadLines(path_);
-  if (!lines) return def;
-  const Location where = Locate(*lines, section, key);
-  if (where.KeyLine < 0) return def;
-  return ParseInteger(ValueOf((*lines)[where.KeyLine].Content)).value_or(def);
+  const std::optional<std::string> value = Read().Text.Find(section, key);
+  if (!value) return def;
+  return ParseInteger(*value).value_or(def);
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+std::string IniFile::FullPathText() const {
+  return PathText(path_);
+}
+
 std::string IniFile::Failure() const {
   return "Unable to write to " + PathText(path_);
 }
 
-void IniFile::Check(std::string_view section, std::string_view key, std::string_view value) const {
+bool IniFile::Storable(std::string_view section, std::string_view key, std::string_view value) const {
   CheckNames(section, key);
   // Such values could not be read back as written: a line break ends the line, and bytes without the
   // structure of UTF-8 would make their line read as Windows-1251.
-  if (HasLineBreak(value) || !HasUtf8Structure(value)) throw IniWriteError(Failure());
+  return !HasLineBreak(value) && HasUtf8Structure(value);
 }
 
 void IniFile::Apply(const std::vector<PendingWrite>& writes) {
+  // Whatever happens, the next read sees the file as it is then.
+  cache_.reset();
+  // A damaged file stays as it is: the player decides what becomes of it.
+  std::error_code error;
+  if (std::filesystem::file_size(path_, error) > kMaxSettingsFileBytes && !error)
+    throw IniWriteError(Failure());
   // Lines in Windows-1251 are written back in UTF-8, so that the file turns UTF-8 as a whole.
   const auto change = [&](const std::string& old) {
+    if (old.size() > kMaxSettingsFileBytes) throw IniWriteError(Failure());
     TextFile text = DecodeTextFile(old);
     for (const PendingWrite& write : writes)
       SetKey(text, write.Section, write.Key, EncodeValue(write.Value));
@@ -252,7 +302,7 @@ void IniFile::Apply(const std::vector<PendingWrite>& writes) {
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  Check(section, key, value);
+  if (!Storable(section, key, value)) throw IniWriteError(Failure());
   Apply({PendingWrite{std::string(section), std::string(key), std::string(value)}});
 }
 
@@ -265,11 +315,16 @@ void IniWriter::WriteBool(std::string_view section, std::string_view key, bool v
 }
 
 void IniFile::Batch::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  bool storable = false;
   try {
-    file_.Check(section, key, value);
+    storable = file_.Storable(section, key, value);
   } catch (...) {
-    refused_ = true;
+    badName_ = true;
     throw;
+  }
+  if (!storable) {
+    valueLeftOut_ = true;
+    return;
   }
   writes_.push_back(PendingWrite{std::string(section), std::string(key), std::string(value)});
 }
@@ -277,8 +332,11 @@ void IniFile::Batch::WriteString(std::string_view section, std::string_view key,
 void IniFile::Batch::Commit() {
   const std::vector<PendingWrite> writes = std::move(writes_);
   writes_.clear();
-  if (refused_) throw IniWriteError(file_.Failure());
+  const bool badName = std::exchange(badName_, false);
+  const bool valueLeftOut = std::exchange(valueLeftOut_, false);
+  if (badName) throw IniWriteError(file_.Failure());
   if (!writes.empty()) file_.Apply(writes);
+  if (valueLeftOut) throw IniWriteError(file_.Failure());
 }
 
 }  // namespace sudoku

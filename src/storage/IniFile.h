@@ -1,5 +1,10 @@
-// An INI file with Windows profile semantics: case-blind lookups, no cache, each write (or batch of
-// writes) a locked read-modify-write of the whole file that changes the written keys' lines only.
+// An INI file with Windows profile semantics: case-blind lookups, each write (or batch of writes) a locked
+// read-modify-write of the whole file that changes the written keys' lines only.
+//
+// The store reads and parses the file once, at its first read, and answers later reads from what it read
+// until its next write, so that a start-up's many reads cost one parse. A file larger than
+// kMaxSettingsFileBytes cannot be a settings file this program wrote: it is treated as damaged
+// (Damaged()), read as empty, and never replaced; writes to it are refused with IniWriteError.
 //
 // Reading (util/TextFile.h): UTF-8 with or without a byte-order mark, each line read as Windows-1251 when
 // it lacks the byte structure of UTF-8, so a line added by an editor in another encoding leaves the other
@@ -16,12 +21,15 @@
 // as it was: a value holding CR or LF (it cannot stand on one line) and a value whose bytes lack the
 // structure of UTF-8 (its line would be read as Windows-1251).
 // The file is replaced by a temporary file renamed over it, under a lock that makes concurrent writers of
-// the file, in this process or another, wait for each other (storage/FileUpdate.h). A link is followed and
-// its target replaced, so it stays a link; the new file gets the old one's permissions; a file its owner
-// may not write is refused.
+// the file, in this process or another, wait for each other for a few seconds at most
+// (storage/FileUpdate.h). A link is followed and its target replaced, so it stays a link; the new file gets
+// the old one's permissions; a file its owner may not write is refused.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,13 +58,42 @@ class IniWriter {
   ~IniWriter() = default;
 };
 
+// A settings file is a few KiB; one this large is damaged, and parsing it would hold up the start.
+inline constexpr std::uintmax_t kMaxSettingsFileBytes = 256 * 1024;
+
+// The text of an INI file parsed once, for any number of lookups with the store's rules.
+class IniText {
+ public:
+  IniText() = default;  // an empty file
+  explicit IniText(std::string_view bytes);
+
+  // The value of the first key `key` of the first section `section`, as the store reads it (blanks and
+  // one pair of outer quotes removed, at most 2047 bytes), or nothing when either is missing.
+  std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+
+ private:
+  std::vector<std::string> lines_;  // each line's text, UTF-8, without its line end
+};
+
 class IniFile final : public IniWriter {
  public:
   class Batch;
 
   explicit IniFile(std::filesystem::path path);
+  ~IniFile();
+  // A copy reads the file afresh at its first read.
+  IniFile(const IniFile& other);
+  IniFile& operator=(const IniFile& other);
+  IniFile(IniFile&&) noexcept;
+  IniFile& operator=(IniFile&&) noexcept;
 
   const std::filesystem::path& Path() const { return path_; }
+  // The file's full path as UTF-8 text, as messages show it.
+  std::string FullPathText() const;
+
+  // Whether the file was found larger than kMaxSettingsFileBytes (at the first read since the last write):
+  // it then reads as empty and every write to it is refused, so that it stays as it is.
+  bool Damaged() const;
 
   // The stored text (at most 2047 bytes, UTF-8), or `def` when the file, section or key is missing.
   std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
@@ -78,19 +115,27 @@ class IniFile final : public IniWriter {
     std::string Value;
   };
 
+  struct Cache;
+
   std::string Failure() const;
-  // Checks a write as WriteString does, throwing before anything is written.
-  void Check(std::string_view section, std::string_view key, std::string_view value) const;
+  // The file as last read, reading it now when it has not been read since the last write.
+  const Cache& Read() const;
+  // Checks a write's names as WriteString does (std::invalid_argument), and whether its value can be
+  // stored as it is.
+  bool Storable(std::string_view section, std::string_view key, std::string_view value) const;
   // Applies the writes in order to the file as it is now, in one replacement of the file.
   void Apply(const std::vector<PendingWrite>& writes);
 
   std::filesystem::path path_;
+  mutable std::unique_ptr<Cache> cache_;
 };
 
 // Writes collected and then committed as one all-or-nothing replacement of the file: either every one of
-// them reaches it or none does. Each write is checked when it is made, exactly as IniFile checks it
-// (std::invalid_argument for a name, IniWriteError for a value); once one has been refused, Commit refuses
-// too with IniWriteError, so that a failed write stops the remaining ones as it does with direct writes.
+// them reaches it or none does. Each write is checked when it is made, exactly as IniFile checks it. A
+// name that could not be found again is the program's mistake and throws std::invalid_argument at once;
+// after it Commit writes nothing and throws IniWriteError. A value that cannot be stored (a line break,
+// bytes that are not UTF-8) throws nothing: it is left out, Commit writes the other keys and then reports
+// it with IniWriteError, so that one value the file cannot hold never takes the others with it.
 // A batch dropped without Commit writes nothing.
 //
 //   IniFile::Batch batch(store);
@@ -108,7 +153,8 @@ class IniFile::Batch final : public IniWriter {
   // Applies the writes in the order they were made to the file as it is at this moment, under the file's
   // lock, with one atomic rename: the keys stand in the file as if written one by one. Nothing happens
   // when the batch is empty (a missing file stays missing). Throws IniWriteError as a single write does,
-  // leaving the file as it was. The batch is empty afterwards, whether the commit succeeded or not.
+  // leaving the file as it was, or after writing the rest when a value was left out. The batch is empty
+  // afterwards, whether the commit succeeded or not.
   void Commit();
 
   bool Empty() const { return writes_.empty(); }
@@ -116,7 +162,8 @@ class IniFile::Batch final : public IniWriter {
  private:
   IniFile& file_;
   std::vector<PendingWrite> writes_;
-  bool refused_ = false;
+  bool badName_ = false;
+  bool valueLeftOut_ = false;
 };
 
 }  // namespace sudoku

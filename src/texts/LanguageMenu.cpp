@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "texts/Languages.h"
+#include "util/TextEncoding.h"
 #include "util/functions.h"
 
 namespace sudoku {
@@ -71,10 +72,12 @@ std::vector<LanguageItem> ListLanguageItems() {
   if (error) return LanguageItemsFromListing("");
   const std::u8string folder = (workingDirectory / "Lang").u8string();
   std::string listing;
-  for (const std::string& name :
-       ListFileNames(std::string_view(reinterpret_cast<const char*>(folder.data()), folder.size()), "*.lng")) {
-    // A name with a line break or another control character would not stay one menu item: skipped.
-    if (!HasControlCharacter(name)) listing += name + "\r\n";
+  for (const std::string& name : ListFileNames(
+           std::string_view(reinterpret_cast<const char*>(folder.data()), folder.size()), "*.lng")) {
+    // A name with a line break or another control character would not stay one menu item: skipped. A
+    // name that is not UTF-8 is read as Windows-1251, as a line of a settings file is, so that its caption
+    // can be shown, remembered in settings.ini and matched again; the file is found by that reading.
+    if (!HasControlCharacter(name)) listing += DecodeForeignText(name) + "\r\n";
   }
   return LanguageItemsFromListing(listing);
 }

@@ -25,7 +25,9 @@ struct LanguageItem {
 // item per listed name less its last four characters, in listing order.
 std::vector<LanguageItem> LanguageItemsFromListing(std::string_view listing);
 
-// The same over the folder Lang under the current working directory.
+// The same over the folder Lang under the current working directory. A file name that is not UTF-8 is
+// listed as its Windows-1251 reading (LanguageFilePath finds the file by it again), so that every caption
+// can be stored in settings.ini.
 std::vector<LanguageItem> ListLanguageItems();
 
 // What choosing an item passes to ApplyLanguage: "rus_int", "English (internal)", or the item's current

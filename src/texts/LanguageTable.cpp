@@ -13,7 +13,7 @@ namespace {
 using S = InterfaceStrings;
 
 // Grouped by window; a language file is read in this order.
-constexpr std::array<LanguageEntry, 114> kEntries{{
+constexpr std::array<LanguageEntry, 115> kEntries{{
     // Main window
     {&S::StrTraining, "lng_main_tren", "трен.", "tren."},
     {&S::StrDifficulty, "lng_main_diff", "Сложность", "Difficult"},
@@ -86,6 +86,13 @@ constexpr std::array<LanguageEntry, 114> kEntries{{
      "Новая игра скрывает клетки так, что решение можно найти без догадок",
      "A new game hides its cells so that the solution can be found without guessing"},
     // Message boxes (read when a message is shown, written into no window)
+    {&S::StrSettingsDamaged, "lng_dlg_settings_damaged",
+     "Файл настроек больше 256 КБ и, видимо, повреждён. Игра начинает с настройками по умолчанию и ничего в "
+     "него не записывает, чтобы он остался как есть. Чтобы настройки снова сохранялись, переместите или "
+     "удалите этот файл:",
+     "The settings file is larger than 256 KiB and looks damaged. The game starts with the default settings "
+     "and writes nothing into it, so that it stays as it is. To have the settings saved again, move or "
+     "delete this file:"},
     {&S::StrAskNewGame, "lng_dlg_newgame", "Начать новую игру? Нет - Выход.", "Begin New Game? No - Exit."},
     {&S::StrLostAskNewGame, "lng_dlg_loose", "Неправильно!!! Вы проиграли! Начать новую игру? Нет - Выход.",
      "Wrong!!! You Loose! Begin New Game? No - Exit."},

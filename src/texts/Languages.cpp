@@ -3,7 +3,9 @@
 
 #include <system_error>
 
+#include "storage/FileUpdate.h"
 #include "storage/IniFile.h"
+#include "util/TextEncoding.h"
 #include "util/functions.h"
 
 namespace sudoku {
@@ -47,14 +49,17 @@ bool IsLanguageExtension(std::string_view extension) {
   return true;
 }
 
-// The folder's regular file named `name` followed by ".lng" in any letter case, or an empty path.
+// The folder's regular file named `name` followed by ".lng" in any letter case, or an empty path. A file
+// name that is not UTF-8 is known by its Windows-1251 reading, as the language menu shows it.
 fs::path FindWithAnyExtensionCase(std::string_view name, const fs::path& langFolder) {
   std::error_code error;
   for (fs::directory_iterator it(langFolder, error), end; !error && it != end; it.increment(error)) {
     const std::u8string fileName = it->path().filename().u8string();
     const std::string_view bytes(reinterpret_cast<const char*>(fileName.data()), fileName.size());
-    if (bytes.size() == name.size() + kLanguageExtension.size() && bytes.starts_with(name) &&
-        IsLanguageExtension(bytes.substr(name.size())) && it->is_regular_file(error)) {
+    if (bytes.size() < kLanguageExtension.size()) continue;
+    const std::string_view stem = bytes.substr(0, bytes.size() - kLanguageExtension.size());
+    if (IsLanguageExtension(bytes.substr(stem.size())) && (stem == name || DecodeForeignText(stem) == name) &&
+        it->is_regular_file(error)) {
       return it->path();
     }
   }
@@ -90,10 +95,14 @@ InterfaceStrings LoadLanguage(std::string_view name, const fs::path& langFolder)
   const fs::path file = LanguageFilePath(plainName, langFolder);
   if (file.empty()) return texts;
 
+  // Read and parsed once for all entries; a file too large to be a language file is not read at all.
+  const SmallFile bytes = ReadSmallFile(file, kMaxLanguageFileBytes);
+  if (bytes.Result != SmallFileRead::Read) return texts;
+  const IniText languageFile(bytes.Bytes);
   // An absent key keeps the built-in text; a key present with an empty value empties the entry.
-  const IniFile languageFile(file);
   for (const LanguageEntry& entry : LanguageEntries()) {
-    texts.*entry.text = languageFile.ReadString(kLanguageSection, entry.key, texts.*entry.text);
+    if (std::optional<std::string> text = languageFile.Find(kLanguageSection, entry.key))
+      texts.*entry.text = std::move(*text);
   }
   return texts;
 }

@@ -1,6 +1,7 @@
-// The interface string table: 114 named texts in Russian (built in), English (built in) or a language file.
+// The interface string table: 115 named texts in Russian (built in), English (built in) or a language file.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -59,6 +60,7 @@ struct InterfaceStrings {
   std::string StrSaveLanguage;
   std::string StrUniquePuzzles;
   std::string StrHintUniquePuzzles;
+  std::string StrSettingsDamaged;
   std::string StrAskNewGame;
   std::string StrLostAskNewGame;
   std::string StrWrong;
@@ -148,22 +150,27 @@ struct LanguageEntry {
   std::string_view english;
 };
 
-// All 114 entries, in the order a language file is read.
+// All 115 entries, in the order a language file is read.
 std::span<const LanguageEntry> LanguageEntries();
 
 // The built-in texts alone.
 InterfaceStrings RussianTexts();
 InterfaceStrings EnglishTexts();
 
+// A language file holds a few KiB of texts; a larger file is not read, and its language shows the built-in
+// texts.
+inline constexpr std::uintmax_t kMaxLanguageFileBytes = 64 * 1024;
+
 // <folder>/<name>.lng when `name` names a regular file there, otherwise an empty path. A name holding a
 // slash, a backslash, ":" or a NUL byte would lead out of the folder (or to another drive), so it names no
 // file. When the exact name is missing, a file whose extension differs only in letter case (".LNG") is taken,
-// as a listing would show it.
+// as a listing would show it, and a file whose name is not UTF-8 is found by its Windows-1251 reading, the
+// caption the language menu gives it.
 std::filesystem::path LanguageFilePath(std::string_view name, const std::filesystem::path& langFolder);
 
 // The texts for a language name, Texts() untouched: "&" removed, Russian, English for exactly
 // "English (internal)", then every key of the file LanguageFilePath gives, section "main", read with the
-// entry's current text as the default.
+// entry's current text as the default. The file is read and parsed once.
 InterfaceStrings LoadLanguage(std::string_view name, const std::filesystem::path& langFolder);
 
 // The table as the program shows it now; every entry is empty until the first ApplyLanguage.

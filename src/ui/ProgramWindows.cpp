@@ -1,6 +1,8 @@
 // Makes the five windows in the order the program relies on and hands them to the main window.
 #include "ProgramWindows.h"
 
+#include <QCoreApplication>
+
 namespace sudoku {
 
 ProgramWindows::ProgramWindows(IniFile& store, std::optional<std::uint32_t> seed)
@@ -13,6 +15,15 @@ ProgramWindows::ProgramWindows(IniFile& store, std::optional<std::uint32_t> seed
   form_->AttachWindows(chooser_.get(), about_.get(), records_.get());
   form_->AttachSettings(settings_.get());
   form_->SetPlayerDialogs(dialogs_.get());
+  // The windows are redrawn while a write waits; the player's keys and clicks wait for the write to end,
+  // so that none of them starts another write, or a new game, half-way through this one.
+  LockWait wait;
+  wait.WhileWaiting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  previousWait_ = SetLockWait(std::move(wait));
+}
+
+ProgramWindows::~ProgramWindows() {
+  SetLockWait(std::move(previousWait_));
 }
 
 }  // namespace sudoku

@@ -12,6 +12,7 @@
 #include "SettingsU.h"
 #include "Shell.h"
 #include "Unit1.h"
+#include "storage/FileSync.h"
 #include "storage/IniFile.h"
 
 namespace sudoku {
@@ -19,7 +20,11 @@ namespace sudoku {
 class ProgramWindows {
  public:
   // `store` is the settings file of the run; `seed` pins the games' random source (for tests).
+  // While they live, a write of the store that waits for another writer's lock keeps the windows drawn.
   explicit ProgramWindows(IniFile& store, std::optional<std::uint32_t> seed = std::nullopt);
+  ~ProgramWindows();
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
 
   TForm1& Form() { return *form_; }
   TSetValueF& Chooser() { return *chooser_; }
@@ -28,6 +33,7 @@ class ProgramWindows {
   TRecordsListF& Records() { return *records_; }
 
  private:
+  LockWait previousWait_;
   DesktopShell shell_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TSetValueF> chooser_;

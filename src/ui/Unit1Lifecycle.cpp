@@ -21,6 +21,7 @@ void TForm1::FormShow() {
   Guarded([this] {
     ApplyLanguage("rus_int");
     ApplyTexts();
+    if (store_.Damaged()) ShowError(Texts().StrSettingsDamaged + "\r\n" + store_.FullPathText());
     // Each of these runs its change handler when it changes the control, as a player's change would.
     DifficultTB->setValue(Read(store_, kDifficult));
     TreningChb->setChecked(Read(store_, kTrening));

@@ -1,6 +1,8 @@
 // The game as a saved game: what it keeps, and a restore into a running program in the designed order.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameTestSupport.h"
 #include "SavedGameCompare.h"
 
@@ -172,6 +174,22 @@ TEST_F(SavedGameFixture, AGameNoDecoderGivesChangesNothing) {
     EXPECT_THROW(game.Restore(bad), std::invalid_argument);
     ExpectSameGame(game.Saved(), before);
     EXPECT_EQ(view.boardsReplaced, replacedBefore);
+  }
+}
+
+// A hand-edited save with a matching digest may start the clock just below the top of its range: the
+// clock stops at the top instead of wrapping to a negative time.
+TEST_F(SavedGameFixture, TheClockStopsAtTheTopOfItsRange) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  for (const int start : {kTop - 2, kTop}) {
+    SavedGame saved = played.Saved();
+    saved.Seconds = start;
+    game.Restore(saved);
+    for (int tick = 0; tick < 5; ++tick)
+      game.Timer1Timer();
+    EXPECT_EQ(game.ElapsedSeconds, kTop) << start;
+    EXPECT_EQ(game.TimeLText(), "596523:14:07") << start;
+    EXPECT_EQ(game.Saved().Seconds, kTop) << start;
   }
 }
 

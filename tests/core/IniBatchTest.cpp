@@ -77,27 +77,54 @@ TEST_F(IniBatchTest, ABatchIsOneReplacementOfTheFile) {
   EXPECT_EQ(fileSyncs, 1);
 }
 
-TEST_F(IniBatchTest, ARefusedWriteKeepsTheWholeBatchFromTheFile) {
+// A value the file cannot hold (a raw file name in another encoding, a line break) is left out and
+// reported at the commit, after the other keys of the batch are written: one bad value never loses the
+// saved game, the window places and the rest of an exit's writes.
+TEST_F(IniBatchTest, ARefusedValueIsLeftOutAndTheRestIsWritten) {
   struct Case {
     const char* what;
     std::function<void(IniWriter&)> refused;
-    bool invalidName;
   };
   const std::vector<Case> cases = {
-      {"a line break in a value", [](IniWriter& w) { w.WriteString("s", "k", "a\r\nb"); }, false},
-      {"a value that is not UTF-8", [](IniWriter& w) { w.WriteString("s", "k", "\xD0\xF3\xF1"); }, false},
-      {"a name that is not UTF-8", [](IniWriter& w) { w.WriteString("s", "\xD0\xF3\xF1", "v"); }, true},
-      {"an empty key", [](IniWriter& w) { w.WriteInteger("s", "", 1); }, true},
+      {"a line break in a value", [](IniWriter& w) { w.WriteString("s", "k", "a\r\nb"); }},
+      {"a lone line feed in a value",
+       [](IniWriter& w) { w.WriteString("settings", "savelangname", "a\nb"); }},
+      {"a value that is not UTF-8", [](IniWriter& w) { w.WriteString("s", "k", "\xD0\xF3\xF1"); }},
+      {"a file name byte FF", [](IniWriter& w) { w.WriteString("settings", "savelangname", "bad\xFF"); }},
   };
   for (const Case& c : cases) {
     IniFile ini = Ini(kOriginal);
     IniFile::Batch batch(ini);
     batch.WriteInteger("global", "difficult", 9);
-    if (c.invalidName) {
-      EXPECT_THROW(c.refused(batch), std::invalid_argument) << c.what;
-    } else {
-      EXPECT_THROW(c.refused(batch), IniWriteError) << c.what;
-    }
+    EXPECT_NO_THROW(c.refused(batch)) << c.what;
+    batch.WriteInteger("global", "form_width", 600);
+    EXPECT_THROW(batch.Commit(), IniWriteError) << c.what;
+    EXPECT_TRUE(batch.Empty()) << c.what;
+    const IniFile reread(folder_ / "settings.ini");
+    EXPECT_EQ(reread.ReadInteger("global", "difficult", 0), 9) << c.what;
+    EXPECT_EQ(reread.ReadInteger("global", "form_width", 0), 600) << c.what;
+    EXPECT_EQ(reread.ReadString("s", "k", "none"), "none") << c.what;
+    EXPECT_EQ(reread.ReadString("settings", "savelangname", "none"), "none") << c.what;
+    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"settings.ini", "settings.ini.lock"})) << c.what;
+  }
+}
+
+// A name that could not be found again is the program's mistake: it throws at once and keeps the whole
+// batch from the file.
+TEST_F(IniBatchTest, AnUnusableNameKeepsTheWholeBatchFromTheFile) {
+  struct Case {
+    const char* what;
+    std::function<void(IniWriter&)> refused;
+  };
+  const std::vector<Case> cases = {
+      {"a name that is not UTF-8", [](IniWriter& w) { w.WriteString("s", "\xD0\xF3\xF1", "v"); }},
+      {"an empty key", [](IniWriter& w) { w.WriteInteger("s", "", 1); }},
+  };
+  for (const Case& c : cases) {
+    IniFile ini = Ini(kOriginal);
+    IniFile::Batch batch(ini);
+    batch.WriteInteger("global", "difficult", 9);
+    EXPECT_THROW(c.refused(batch), std::invalid_argument) << c.what;
     // A caller that goes on regardless still gets nothing into the file.
     batch.WriteInteger("global", "form_width", 600);
     EXPECT_THROW(batch.Commit(), IniWriteError) << c.what;

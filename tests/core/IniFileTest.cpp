@@ -185,11 +185,19 @@ TEST_F(IniFileTest, LongValuesAreCutTo2047BytesWithoutSplittingACharacter) {
   EXPECT_EQ(ini.ReadString("s", "cyr", ""), std::string(2046, 'a'));
 }
 
-TEST_F(IniFileTest, EveryReadReadsTheFile) {
+// The store reads the file once and answers from what it read until it writes: a start-up's many reads
+// cost one parse, and its own write brings in what others wrote meanwhile.
+TEST_F(IniFileTest, ReadsTheFileOnceAndAgainAfterEachWrite) {
   IniFile ini = Ini("[s]\nk=1\n");
   EXPECT_EQ(ini.ReadInteger("s", "k", 0), 1);
-  folder_.Write("settings.ini", "[s]\nk=2\n");
+  folder_.Write("settings.ini", "[s]\nk=2\n[rec]\n1=other copy\n");
+  EXPECT_EQ(ini.ReadInteger("s", "k", 0), 1);
+  EXPECT_EQ(ini.ReadString("rec", "1", "none"), "none");
+  ini.WriteBool("s", "trening", true);
   EXPECT_EQ(ini.ReadInteger("s", "k", 0), 2);
+  EXPECT_EQ(ini.ReadString("rec", "1", "none"), "other copy");
+  EXPECT_TRUE(ini.ReadBool("s", "trening", false));
+  EXPECT_EQ(IniFile(ini).ReadInteger("s", "k", 0), 2) << "a copy reads afresh";
 }
 
 TEST_F(IniFileTest, WritesChangeOneLineAndKeepEveryOtherByte) {
@@ -453,9 +461,9 @@ TEST_F(IniFileTest, AWriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
   EXPECT_EQ(folder_.Read("real/settings.ini"), "[s]\nk=1\n[t]\nnew=x\n");
   EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
   EXPECT_EQ(ini.ReadInteger("s", "k", 0), 1);
-  // The lock guards the target, which a store over the link and one over the target itself share.
-  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"real", "settings.ini"}));
-  EXPECT_EQ(folder_.Names("real"), kStoreFiles);
+  // The lock stands beside the name the store was given, not beside the link's target.
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"real", "settings.ini", "settings.ini.lock"}));
+  EXPECT_EQ(folder_.Names("real"), (std::set<std::string>{"settings.ini"}));
 
   // A link whose target is missing or read-only is refused and stays as it is.
   fs::permissions(target, fs::perms(0400), fs::perm_options::replace);
@@ -473,7 +481,8 @@ TEST_F(IniFileTest, AFolderStandingWhereTheFileIsRefusesTheWrite) {
   EXPECT_EQ(ini.ReadInteger("global", "difficult", 5), 5);
   ExpectRefused([&] { ini.WriteInteger("global", "difficult", 7); });
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "settings.ini"));
-  EXPECT_EQ(folder_.Names(), kStoreFiles);
+  // Refused before anything is locked: nothing is created beside it.
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"settings.ini"}));
 }
 
 }  // namespace

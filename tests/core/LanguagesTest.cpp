@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 TEST(LanguageTable, HoldsEveryEntryOnceWithDistinctFieldsAndKeys) {
   const auto entries = LanguageEntries();
-  ASSERT_EQ(entries.size(), 114u);
-  EXPECT_EQ(sizeof(InterfaceStrings), 114 * sizeof(std::string));
+  ASSERT_EQ(entries.size(), 115u);
+  EXPECT_EQ(sizeof(InterfaceStrings), 115 * sizeof(std::string));
   std::set<std::string_view> keys;
   InterfaceStrings marked;
   for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -60,6 +60,11 @@ class SavedGameTest : public ::testing::Test {
   void SetKey(int n, const std::string& value) {
     store_.WriteString("save", "save" + std::to_string(n), value);
   }
+  // The file edited by hand between two runs: the next run's store reads it afresh.
+  void EditByHand(const std::string& bytes) {
+    folder_.Write("settings.ini", bytes);
+    store_ = IniFile(folder_ / "settings.ini");
+  }
 
   // Writes a section with a matching digest from texts of any shape, as only an edit by hand can.
   void WriteWithDigest(const std::string& solution, const std::string& solved, const std::string& state) {
@@ -93,7 +98,7 @@ TEST_F(SavedGameTest, StoresTheWorkedExampleInKeyOrder) {
 TEST_F(SavedGameTest, StoredThroughABatchTheGameReachesTheFileOnlyWhole) {
   StoreSavedGame(store_, ExampleGame());
   const std::string single = folder_.Read("settings.ini");
-  folder_.Write("settings.ini", "[global]\r\ndifficult=3\r\n");
+  EditByHand("[global]\r\ndifficult=3\r\n");
 
   IniFile::Batch batch(store_);
   StoreSavedGame(batch, ExampleGame());
@@ -174,17 +179,17 @@ TEST_F(SavedGameTest, TamperingWithAnyKeyFallsBack) {
       SetKey(key, changed);
       EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "save" << key << "=" << changed;
       EXPECT_EQ(Refusal(), SavedGameRefusal::Digest) << "save" << key << "=" << changed;
-      folder_.Write("settings.ini", original);
+      EditByHand(original);
     }
-    folder_.Write("settings.ini", "");
+    EditByHand("");
     StoreSavedGame(store_, ExampleGame());
     const std::string file = folder_.Read("settings.ini");
     const std::size_t line = file.find("save" + std::to_string(key) + "=");
-    folder_.Write("settings.ini", file.substr(0, line) + file.substr(file.find('\n', line) + 1));
+    EditByHand(file.substr(0, line) + file.substr(file.find('\n', line) + 1));
     EXPECT_FALSE(ReadSavedGame(store_).has_value()) << "save" << key << " removed";
     EXPECT_EQ(Refusal(), key == 0 ? SavedGameRefusal::Missing : SavedGameRefusal::Digest)
         << "save" << key << " removed";
-    folder_.Write("settings.ini", original);
+    EditByHand(original);
   }
   EXPECT_TRUE(ReadSavedGame(store_).has_value());
 }

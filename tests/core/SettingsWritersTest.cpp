@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "storage/FileSync.h"
 #include "storage/IniFile.h"
 
 #ifndef _WIN32
@@ -71,6 +72,19 @@ class WriterProcess {
 
   bool Started() const { return pid_ > 0; }
 
+  // The first line the process prints, waiting for it; "" when it ends without one.
+  std::string ReadLine() {
+    std::string line;
+    char c;
+    ssize_t count;
+    while ((count = ::read(output_, &c, 1)) > 0 || (count < 0 && errno == EINTR)) {
+      if (count < 0) continue;
+      if (c == '\n') break;
+      line += c;
+    }
+    return line;
+  }
+
   void Kill() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
@@ -128,6 +142,42 @@ TEST(SettingsWriters, TwoProcessesOnOneFolderLoseNothingOfEachOther) {
   }
   EXPECT_EQ(TemporaryFiles(folder), std::set<std::string>());
   std::cout << "[ rounds   ] first " << *firstRounds << ", second " << *secondRounds << "\n";
+}
+
+// A process that takes the lock and keeps it (a copy of the game stopped in a debugger, a backup tool)
+// holds a write up for a few seconds at most: the write and a batch are refused with the usual error,
+// the file stays as it was, and the caller's own work runs while it waits. Once the holder is gone, writes
+// go through again.
+TEST(SettingsWriters, ALockHeldByAnotherProcessHoldsAWriteUpOnlyAWhile) {
+  TempFolder folder;
+  const fs::path file = folder / "settings.ini";
+  const std::string original = "[keep]\r\nname=Иван\r\n";
+  folder.Write("settings.ini", original);
+  WriterProcess holder("hold", file, "unused", 0);
+  ASSERT_TRUE(holder.Started());
+  ASSERT_EQ(holder.ReadLine(), "locked");
+
+  int waits = 0;
+  const LockWait usual = SetLockWait({std::chrono::milliseconds(300), [&waits] { ++waits; }});
+  EXPECT_GE(usual.Limit, std::chrono::seconds(1));
+  EXPECT_LE(usual.Limit, std::chrono::seconds(10));
+  IniFile store(file);
+  try {
+    store.WriteInteger("global", "difficult", 9);
+    ADD_FAILURE() << "the write went through a held lock";
+  } catch (const IniWriteError& error) {
+    EXPECT_TRUE(std::string(error.what()).starts_with("Unable to write to ")) << error.what();
+  }
+  IniFile::Batch batch(store);
+  batch.WriteInteger("global", "difficult", 9);
+  EXPECT_THROW(batch.Commit(), IniWriteError);
+  EXPECT_GT(waits, 1);
+  EXPECT_EQ(folder.Read("settings.ini"), original);
+
+  holder.Kill();
+  store.WriteInteger("global", "difficult", 9);
+  SetLockWait(usual);
+  EXPECT_EQ(IniFile(file).ReadInteger("global", "difficult", 0), 9);
 }
 
 // A writer killed at any moment leaves settings.ini whole: every key of its batch holds either the old

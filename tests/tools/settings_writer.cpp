@@ -8,11 +8,17 @@
 //     Each round commits a batch setting "k0".."k9" to the next round number, counting on from the k0
 //     the file holds, until <seconds> have passed (0: until it is killed); then prints the last round.
 //     A kill at any moment must leave all ten keys equal, at a round never below the one before.
+//   settings_writer hold  <file> <section> <seconds>
+//     Takes the lock of <file> as a writer does, prints "locked", and holds it for <seconds> (0: until it
+//     is killed), as a stopped copy of the game or a backup tool would; <section> is not used.
 #include <chrono>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <thread>
 
+#include "storage/FileSync.h"
+#include "storage/FileUpdate.h"
 #include "storage/IniFile.h"
 
 namespace {
@@ -35,7 +41,22 @@ void CycleRound(sudoku::IniFile& file, const std::string& section, int round) {
   batch.Commit();
 }
 
+int Hold(const std::string& path, int seconds) {
+  sudoku::SetLockWait({std::chrono::minutes(1), nullptr});
+  const sudoku::FileLock lock(sudoku::LockFileOf(path));
+  if (!lock.Locked()) {
+    std::cerr << "settings_writer: cannot lock " << path << "\n";
+    return 1;
+  }
+  std::cout << "locked" << std::endl;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (seconds == 0 || std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return 0;
+}
+
 int Run(const std::string& mode, const std::string& path, const std::string& section, int seconds) {
+  if (mode == "hold") return Hold(path, seconds);
   sudoku::IniFile file(path);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   const bool grow = mode == "grow";
@@ -55,8 +76,9 @@ int Run(const std::string& mode, const std::string& path, const std::string& sec
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5 || (std::string(argv[1]) != "grow" && std::string(argv[1]) != "cycle")) {
-    std::cerr << "usage: settings_writer grow|cycle <file> <section> <seconds>\n";
+  const std::string mode = argc == 5 ? argv[1] : "";
+  if (mode != "grow" && mode != "cycle" && mode != "hold") {
+    std::cerr << "usage: settings_writer grow|cycle|hold <file> <section> <seconds>\n";
     return 2;
   }
   try {

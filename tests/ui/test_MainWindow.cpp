@@ -74,6 +74,8 @@ class MainWindowTest : public QObject {
 
   void init() {
     QFile::remove(QDir(folder_.path()).filePath("settings.ini"));
+    // Each test is a run of its own: the store reads the file afresh.
+    store_.emplace(OpenSettingsIni());
     dialogs_ = ScriptedDialogs();
     form_ = std::make_unique<TForm1>(*store_);
     form_->SetPlayerDialogs(&dialogs_);
@@ -168,6 +170,7 @@ class MainWindowTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(ini.toUtf8());
     file.close();
+    store_.emplace(OpenSettingsIni());
     form_ = std::make_unique<TForm1>(*store_);
     QCOMPARE(Form().frameGeometry(), frame);
     QCOMPARE(uint(Form().BlockGap), gap);
