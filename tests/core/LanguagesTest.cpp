@@ -30,7 +30,7 @@ TEST(LanguageTable, HoldsEveryEntryOnceWithDistinctFieldsAndKeys) {
   for (std::size_t i = 0; i < entries.size(); ++i)
     EXPECT_EQ(marked.*entries[i].text, std::to_string(i));
   EXPECT_EQ(entries.front().key, "lng_main_tren");
-  EXPECT_EQ(entries[62].key, "lng_dlg_caption_wrong");
+  EXPECT_EQ(entries[63].key, "lng_dlg_caption_wrong");
   EXPECT_EQ(entries.back().key, "lng_step_alternating_chain");
 }
 
