@@ -2,7 +2,6 @@
 #include "game/Game.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "engine/UniquePuzzle.h"
 #include "util/Errors.h"
@@ -23,11 +22,11 @@ std::string MarksText(DigitSet marks) {
   return text;
 }
 
-Game::Game(IGameView& view, IniFile& store) : view_(view), store_(store) {
+Game::Game() {
   PlaceCells();
 }
 
-Game::Game(IGameView& view, IniFile& store, std::uint32_t seed) : Elements(seed), view_(view), store_(store) {
+Game::Game(std::uint32_t seed) : Elements(seed) {
   PlaceCells();
 }
 
@@ -43,7 +42,6 @@ void Game::NewGame(int hiddenCount) {
   treningErrText_ = "0";
   MistakeCount = 0;
   timeText_ = "0:00:00";
-  if (view_.PanelCellCount() != kCellCount) throw GameError("Error 003: Элементов <>81");
   MakePuzzle(hiddenCount);
   for (int k = 0; k < kCellCount; ++k)
     ClearCell(k);
@@ -52,10 +50,10 @@ void Game::NewGame(int hiddenCount) {
       Cells[(r - 1) * 9 + (c - 1)].Solution = Elements.Grid[c][r];
   }
   for (int k = 0; k < kCellCount; ++k) {
-    if (Elements.Shown[k] == 1) OpenCell(k);
+    if (Elements.Shown[k] != 1) continue;
+    OpenCell(k);
+    Cells[k].Given = true;
   }
-  view_.BoardReplaced();
-  view_.PanelResize();
   ElapsedSeconds = 0;
   SwitchClock(true);
 }
@@ -70,22 +68,32 @@ void Game::MakePuzzle(int hiddenCount) {
   Elements.MakeMask(hiddenCount);
 }
 
+void Game::KeepBoardOf(const Game& other) {
+  Elements = other.Elements;
+  Cells = other.Cells;
+  ElapsedSeconds = other.ElapsedSeconds;
+  clockOn_ = other.clockOn_;
+}
+
 int Game::HiddenForDifficulty() {
   GameDifficulty = static_cast<std::uint8_t>(difficultyPosition_);
   return (difficultyPosition_ - 1) * 4 + 18;
 }
 
-void Game::DifficultTBChange(int position) {
+bool Game::DifficultTBChange(int position) {
   difficultyPosition_ = position;
   const std::string text = std::to_string(position);
-  if (difficultValueText_ == text) return;
+  if (difficultValueText_ == text) return false;
   difficultValueText_ = text;
   StartNewGame();
+  return true;
 }
 
-void Game::TreningChbClick(bool checked) {
+bool Game::TreningChbClick(bool checked) {
   training_ = checked;
-  if (!checked) StartNewGame();
+  if (checked) return false;
+  StartNewGame();
+  return true;
 }
 
 void Game::CheckIndex(int index) const {
@@ -100,6 +108,7 @@ void Game::ClearCell(int index) {
   cell.Pressed = false;
   cell.Text.clear();
   cell.Solved = false;
+  cell.Given = false;
 }
 
 void Game::OpenCell(int index) {
@@ -138,10 +147,10 @@ void Game::Timer1Timer() {
   timeText_ = sudoku::TimeText(ElapsedSeconds);
 }
 
-void Game::SwitchClock(bool on) {
-  if (clockOn_ == on) return;
+bool Game::SwitchClock(bool on) {
+  if (clockOn_ == on) return false;
   clockOn_ = on;
-  view_.SetClockRunning(on);
+  return true;
 }
 
 }  // namespace sudoku

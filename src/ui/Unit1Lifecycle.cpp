@@ -31,7 +31,7 @@ void TForm1::FormShow() {
     if (Read(store_, kSaveGame))
       RestoreGame();
     else
-      game_.StartNewGame();
+      session_.NewGame();
     languages_->RestoreLanguage(store_);
     PanelResize();
   });
@@ -41,15 +41,15 @@ void TForm1::FormShow() {
 void TForm1::RestoreGame() {
   const std::optional<SavedGame> saved = ReadSavedGame(store_);
   if (!saved) {
-    game_.StartNewGame();
+    session_.NewGame();
     return;
   }
-  game_.Restore(*saved);
+  session_.Restore(*saved);
   // The game has run the mode's and the difficulty's rules already: the controls only show the result.
   const QSignalBlocker quietMode(TreningChb);
   const QSignalBlocker quietDifficulty(DifficultTB);
-  TreningChb->setChecked(game_.Training());
-  DifficultTB->setValue(game_.DifficultyPosition());
+  TreningChb->setChecked(Model().Training());
+  DifficultTB->setValue(Model().DifficultyPosition());
 }
 
 // Everything the remember boxes ask for reaches the file as one replacement: a crash half-way through
@@ -61,13 +61,21 @@ void TForm1::FormClose() {
     if (settings_->SaveDiffTrenChb->isChecked()) StoreDifficultyAndMode(batch);
     if (settings_->SaveSizeChb->isChecked()) StoreWindowSizes(batch, Remembered());
     if (settings_->SavePosChb->isChecked()) StoreWindowPositions(batch, Remembered());
-    if (settings_->SaveGameOnExitChb->isChecked()) StoreSavedGame(batch, game_.Saved());
+    if (settings_->SaveGameOnExitChb->isChecked()) StoreGame(batch);
     if (settings_->SaveLangChb->isChecked()) RememberLanguage(batch);
     batch.Commit();
   } catch (const std::exception& error) {
     // The file keeps what it held; the program still closes.
     ShowError(error.what());
   }
+}
+
+// A won or lost game is over: kept, it would come back finished with its clock running.
+void TForm1::StoreGame(IniWriter& store) {
+  if (session_.GameInProgress())
+    StoreSavedGame(store, Model().Saved());
+  else
+    ClearSavedGame(store);
 }
 
 void TForm1::StoreDifficultyAndMode(IniWriter& store) const {
@@ -96,6 +104,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     FormClose();
+    session_.Quit();
   }
   QMainWindow::closeEvent(event);
 }
