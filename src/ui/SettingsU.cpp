@@ -7,7 +7,7 @@
 #include "AppFonts.h"
 #include "DisplayText.h"
 #include "OuterSizer.h"
-#include "QtPlayerDialogs.h"
+#include "ErrorBox.h"
 
 namespace sudoku {
 namespace {

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <exception>
 
-#include "QtPlayerDialogs.h"
+#include "ErrorBox.h"
 
 namespace sudoku {
 

@@ -1,6 +1,7 @@
 // The main window's first showing and closing: the settings read into the windows, the first game, the
 // language, and what the remember boxes ask to be written at exit.
 #include <QCloseEvent>
+#include <QDebug>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
@@ -39,12 +40,14 @@ void TForm1::FormShow() {
 }
 
 void TForm1::RestoreGame() {
-  const std::optional<SavedGame> saved = ReadSavedGame(store_);
-  if (!saved) {
+  const SavedGameReading reading = ExamineSavedGame(store_);
+  if (!reading.Game) {
+    // The player sees a new game whatever the reason; the log tells a damaged section from a missing one.
+    qInfo("saved game not restored: %s", SavedGameRefusalName(reading.Refusal).data());
     session_.NewGame();
     return;
   }
-  session_.Restore(*saved);
+  session_.Restore(*reading.Game);
   // The game has run the mode's and the difficulty's rules already: the controls only show the result.
   const QSignalBlocker quietMode(TreningChb);
   const QSignalBlocker quietDifficulty(DifficultTB);
