@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "AboutPicture.h"
 #include "DisplayText.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kClientWidth = 320;
 constexpr int kClientHeight = 210;
+constexpr int kPictureSide = 145;
 constexpr char kNamePageAddress[] = "https://example.org/names/zemrolt.htm";
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kBlue(0x00, 0x00, 0xFF);
@@ -117,8 +119,7 @@ void TAboutF::MakePanel() {
 
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName("ProgramIcon");
-  ProgramIcon->setGeometry(152, 8, 145, 145);
-  ProgramIcon->setPixmap(DrawAboutPicture(145));
+  ProgramIcon->setGeometry(152, 8, kPictureSide, kPictureSide);
   ProgramIcon->setScaledContents(true);
 
   ProductName = new QLabel(QString::fromUtf8(kDedication), Panel1);
@@ -127,6 +128,13 @@ void TAboutF::MakePanel() {
   ProductName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ProductName->setTextFormat(Qt::PlainText);
   ProductName->setWordWrap(true);
+}
+
+void TAboutF::showEvent(QShowEvent* event) {
+  // The picture is drawn, text and all, when the window is first shown: nobody sees it before, and most
+  // runs never open this window.
+  if (ProgramIcon->pixmap().isNull()) ProgramIcon->setPixmap(DrawAboutPicture(kPictureSide));
+  QDialog::showEvent(event);
 }
 
 void TAboutF::MakeLinks() {

@@ -58,6 +58,9 @@ class TAboutF : public QDialog {
   void sWebLabel1Click();
   void LinkToWebWLClick();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void MakePanel();
   void MakeLinks();

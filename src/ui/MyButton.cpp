@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "AppFonts.h"
 #include "game/CellSpeech.h"
 #include "texts/Languages.h"
 
@@ -46,7 +47,7 @@ void TMyButton::SetCursorActive(bool on) {
 void TMyButton::ShowFont(const CellFont& font) {
   if (font == font_) return;
   font_ = font;
-  QFont qfont(QString::fromStdString(font.Family));
+  QFont qfont(InstalledFamily(QString::fromStdString(font.Family)));
   qfont.setPointSize(font.PointSize);
   qfont.setBold(font.Bold);
   setFont(qfont);

@@ -26,14 +26,15 @@ constexpr int kOuterWidth = 379;
 constexpr int kOuterHeight = 302;
 constexpr int kCloseButtonFromBottom = 56;
 constexpr int kPlaces = 10;
+constexpr int kListWidth = 353;
+constexpr int kListHeight = 204;
 constexpr int kListMargin = 2;  // pixels between the box's frame and its text
 constexpr int kSmallestListPixels = 8;
 
-// The box is made for ten lines of the designed 16-pixel font. A stand-in font with taller lines is made
-// smaller until every place shows: a hidden place would read as a missing record.
-void FitLines(QPlainTextEdit* box, int lines) {
-  QFont font = box->font();
-  const int room = box->height() - 2 * box->frameWidth() - 2 * kListMargin;
+// The box is made for ten lines of the designed 16-pixel font at its designed height. A stand-in font
+// with taller lines is made smaller until every place shows: a hidden place would read as a missing record.
+void FitLines(QPlainTextEdit* box, QFont font, int lines) {
+  const int room = kListHeight - 2 * box->frameWidth() - 2 * kListMargin;
   while (font.pixelSize() > kSmallestListPixels && lines * QFontMetrics(font).lineSpacing() > room)
     font.setPixelSize(font.pixelSize() - 1);
   box->setFont(font);
@@ -64,16 +65,11 @@ void TRecordsListF::MakeControls() {
 
   RecordsM = new QPlainTextEdit(this);
   RecordsM->setObjectName("RecordsM");
-  RecordsM->setGeometry(8, 32, 353, 204);
-  QFont listFont = PixelFont("Courier", 16);
-  listFont.setStyleHint(QFont::TypeWriter);  // stays monospaced wherever "Courier" is missing
-  listFont.setFixedPitch(true);
-  RecordsM->setFont(listFont);
+  RecordsM->setGeometry(8, 32, kListWidth, kListHeight);
   RecordsM->setLineWrapMode(QPlainTextEdit::NoWrap);
   // The box has no horizontal scroll bar, so a long name runs on out of sight instead of hiding a place.
   RecordsM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RecordsM->document()->setDocumentMargin(kListMargin);
-  FitLines(RecordsM, kPlaces);
   RecordsM->setToolTip(QString::fromUtf8("Таблица рекордов"));
 
   CloseB = new QPushButton(QString::fromUtf8("Закрыть"), this);
@@ -86,7 +82,7 @@ void TRecordsListF::MakeControls() {
 }
 
 void TRecordsListF::FormCreate() {
-  RecordsM->resize(353, 204);
+  RecordsM->resize(kListWidth, kListHeight);
   CloseB->move(CloseB->x(), frameGeometry().height() - kCloseButtonFromBottom);
   anchors_.Set(CloseB, kAnchorLeft | kAnchorBottom);
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
@@ -126,7 +122,18 @@ void TRecordsListF::CloseBClick() {
   accept();
 }
 
+// The monospaced list font is loaded when the list is first shown: nobody sees it before, and most runs
+// never open this window.
+void TRecordsListF::SetListFont() {
+  QFont listFont = PixelFont("Courier", 16);
+  listFont.setStyleHint(QFont::TypeWriter);  // stays monospaced wherever "Courier" is missing
+  listFont.setFixedPitch(true);
+  FitLines(RecordsM, listFont, kPlaces);
+  listFontSet_ = true;
+}
+
 void TRecordsListF::showEvent(QShowEvent* event) {
+  if (!listFontSet_) SetListFont();
   QDialog::showEvent(event);
   // A restore from minimised is spontaneous: the list the player sees stays as it is then.
   if (!event->spontaneous()) FormShow();

@@ -40,11 +40,13 @@ class TRecordsListF : public QDialog {
  private:
   void FormCreate();
   void MakeControls();
+  void SetListFont();
   static void ShowErrorBox(QWidget* window, const QString& message);
 
   const IniFile& store_;
   Anchors anchors_;
   ErrorReporter reportError_;
+  bool listFontSet_ = false;
 };
 
 }  // namespace sudoku

@@ -111,7 +111,7 @@ void TSetValueF::MakeButtons() {
     auto* button = new QPushButton(digit, PageSet);
     button->setObjectName("DigitButton" + digit);
     button->setProperty(kTagProperty, n);
-    button->setFont(QFont("Tahoma"));
+    button->setFont(QFont(InstalledFamily(QStringLiteral("Tahoma"))));
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, n] { ButtonClick(n); });
     digitButtons_[n - 1] = button;
@@ -121,7 +121,7 @@ void TSetValueF::MakeButtons() {
     toggle->setObjectName("MarkButton" + digit);
     toggle->setProperty(kTagProperty, n);
     toggle->setCheckable(true);  // each toggle is a group of its own: any number may be down
-    QFont font("Tahoma");
+    QFont font(InstalledFamily(QStringLiteral("Tahoma")));
     font.setBold(true);
     font.setUnderline(true);
     toggle->setFont(font);

@@ -28,7 +28,7 @@ void TSettingsF::Wire() {
   connect(UseSkinChb, &QCheckBox::toggled, this, &TSettingsF::UseSkinChbClick);
   // Only the player's picks and typing change the skin; the list filled or selected by code does not.
   connect(SkinNameCb, &QComboBox::activated, this, &TSettingsF::SkinNameCbChange);
-  connect(SkinNameCb->lineEdit(), &QLineEdit::textEdited, this, &TSettingsF::SkinNameCbChange);
+  connect(SkinNameCb, &SkinNameBox::TextEdited, this, &TSettingsF::SkinNameCbChange);
   connect(HueOffsetTb, &QSlider::valueChanged, this, &TSettingsF::HueOffsetTbChange);
   connect(SaturationTb, &QSlider::valueChanged, this, &TSettingsF::SaturationTbChange);
   connect(SectwE, &QLineEdit::textChanged, this, &TSettingsF::SectwEChange);
@@ -64,6 +64,10 @@ bool TSettingsF::FormKeyPress(int key) {
 }
 
 void TSettingsF::showEvent(QShowEvent* event) {
+  if (!SkinNameCb->isEditable()) {
+    SkinNameCb->MakeEditable();
+    WatchKeys();  // the new text field too
+  }
   if (!event->spontaneous()) FormShow();
   QDialog::showEvent(event);
 }
@@ -82,23 +86,23 @@ void TSettingsF::FillSkinList() {
   SkinNameCb->clear();
   SkinNameCb->addItems(skins_.SkinNames());
   const int current = SkinNameCb->findText(skins_.SkinName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-  SkinNameCb->setCurrentIndex(current);
-  if (current < 0) SkinNameCb->setEditText(NoSkinText());
+  SkinNameCb->Select(current);
+  if (current < 0) SkinNameCb->SetText(NoSkinText());
 }
 
 void TSettingsF::SelectSkin(const QString& name) {
-  SkinNameCb->setCurrentIndex(SkinNameCb->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  SkinNameCb->Select(SkinNameCb->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void TSettingsF::UseSkinChbClick() {
   HueOffsetTbChange();
-  skins_.SetSkinName(SkinNameCb->currentText());
+  skins_.SetSkinName(SkinNameCb->Text());
   skins_.SetActive(UseSkinChb->isChecked());
 }
 
 void TSettingsF::SkinNameCbChange() {
   // A whole entry of the list in any letter case picks that entry; a part of a name picks nothing.
-  const int entry = SkinNameCb->findText(SkinNameCb->currentText(), Qt::MatchFixedString);
+  const int entry = SkinNameCb->findText(SkinNameCb->Text(), Qt::MatchFixedString);
   if (entry < 0) return;
   if (SkinNameCb->currentIndex() != entry) SkinNameCb->setCurrentIndex(entry);
   skins_.SetSkinName(SkinNameCb->itemText(entry));

@@ -81,11 +81,7 @@ void TSettingsF::MakeControls() {
 
 void TSettingsF::MakeSkinControls() {
   UseSkinChb = MakeCheckBox(this, "UseSkinChb", {8, 7, 123, 17});
-  SkinNameCb = Named(new QComboBox(this), "SkinNameCb");
-  SkinNameCb->setEditable(true);
-  // Only a whole name of the list picks a skin: no completion, and Enter adds nothing to the list.
-  SkinNameCb->setCompleter(nullptr);
-  SkinNameCb->setInsertPolicy(QComboBox::NoInsert);
+  SkinNameCb = Named(new SkinNameBox(this), "SkinNameCb");
   SkinNameCb->setGeometry(8, 26, 169, 21);
   HueL = Named(new QLabel(this), "HueL");
   HueL->move(8, 50);

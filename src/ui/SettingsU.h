@@ -13,6 +13,7 @@
 
 #include "Anchors.h"
 #include "ColourSelect.h"
+#include "SkinNameBox.h"
 #include "storage/SettingsSection.h"
 #include "texts/Languages.h"
 
@@ -38,7 +39,7 @@ class TSettingsF : public QDialog {
   TSettingsF(SkinManager& skins, IBoardSettings& board, QWidget* parent = nullptr);
 
   QCheckBox* UseSkinChb;
-  QComboBox* SkinNameCb;
+  SkinNameBox* SkinNameCb;
   QLabel* HueL;
   QSlider* HueOffsetTb;
   QLabel* SaturationL;

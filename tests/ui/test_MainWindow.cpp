@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include "AppFonts.h"
 #include "Unit1.h"
 #include "common/ScriptedDialogs.h"
 #include "game/RecordsTable.h"
@@ -124,7 +125,7 @@ class MainWindowTest : public QObject {
     QVERIFY(Form().TreningErrL->isHidden());
     for (TMyButton* cell : Form().Cells()) {
       QCOMPARE(cell->isChecked(), cell->Solved());
-      QCOMPARE(cell->font().family(), QString(cell->Solved() ? "Times New Roman" : "Courier New"));
+      QCOMPARE(cell->font().family(), InstalledFamily(cell->Solved() ? "Times New Roman" : "Courier New"));
       QVERIFY(cell->font().bold());
     }
   }
@@ -226,7 +227,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!cell->isChecked());
     QCOMPARE(cell->text(), QString("1    \n  5  \n    9"));
     QCOMPARE(cell->Marks(), DigitSet(DigitBit(1) | DigitBit(5) | DigitBit(9)));
-    QCOMPARE(cell->font().family(), QString("Courier New"));
+    QCOMPARE(cell->font().family(), InstalledFamily("Courier New"));
 
     const QRect r = cell->geometry();
     const QPoint window = Form().frameGeometry().topLeft();

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QtTest>
 
+#include "AppFonts.h"
 #include "RecordsListU.h"
 #include "game/RecordsTable.h"
 #include "support/ModalDriver.h"
@@ -161,11 +162,26 @@ class RecordsListFTest : public QObject {
     QCOMPARE(window.TitleL->geometry(), QRect(8, 0, 353, 24));
     QCOMPARE(window.RecordsM->geometry(), QRect(8, 32, 353, 204));
     QCOMPARE(window.CloseB->geometry(), QRect(152, 246, 75, 25));
-    QCOMPARE(window.RecordsM->font().family(), QString("Courier"));
+    QCOMPARE(window.RecordsM->lineWrapMode(), QPlainTextEdit::NoWrap);
+  }
+
+  // The monospaced font is set when the list is first shown, and stays for the next showings.
+  void theListTakesItsFontAtFirstShow() {
+    QTemporaryDir folder;
+    const IniFile store = StoreIn(folder);
+    TRecordsListF window(store);
+    const QFont created = window.RecordsM->font();
+    window.show();
+    QCOMPARE(window.RecordsM->font().family(), InstalledFamily("Courier"));
+    QVERIFY(window.RecordsM->font() != created);
     // 16 pixels as designed, a little less where the installed stand-in for "Courier" has taller lines
     // (Nimbus Mono PS does); allTenPlacesShowWithoutScrolling checks that the ten lines then fit.
     QVERIFY(window.RecordsM->font().pixelSize() <= 16 && window.RecordsM->font().pixelSize() >= 12);
-    QCOMPARE(window.RecordsM->lineWrapMode(), QPlainTextEdit::NoWrap);
+    const QFont shown = window.RecordsM->font();
+    window.hide();
+    window.resize(window.width(), window.height() + 100);
+    window.show();
+    QCOMPARE(window.RecordsM->font(), shown);
   }
 
   void wideningKeepsCloseCentredAndStretchesTitleAndList() {

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "AppFonts.h"
 #include "SetValueU.h"
 #include "support/ModalDriver.h"
 
@@ -172,7 +173,7 @@ class SetValueFTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(chooser.DigitButton(5)->size(), QSize(39, 27));
     QCOMPARE(chooser.DigitButton(5)->font().pointSize(), 16);
-    QCOMPARE(chooser.DigitButton(5)->font().family(), QString("Tahoma"));
+    QCOMPARE(chooser.DigitButton(5)->font().family(), InstalledFamily("Tahoma"));
     chooser.PageControl->setCurrentWidget(chooser.PageSetTemp);
     QCoreApplication::processEvents();
     QCOMPARE(chooser.MarkButton(5)->size(), QSize(39, 27));

@@ -214,14 +214,43 @@ class SettingsFTest : public QObject {
 
   void aTypedPartOfANameChangesNothingAndAWholeNameInAnyCasePicksIt() {
     Start();
+    // The skin field is there once the dialog is shown.
+    OpenSettings([this](TSettingsF& dialog) {
+      QTest::keyClicks(dialog.SkinNameCb->lineEdit(), "Wo");
+      QVERIFY(!dialog.UseSkinChb->isChecked());
+      QCOMPARE(form_->Skins->SkinName(), QString(kStartSkinName));
+      dialog.SkinNameCb->lineEdit()->clear();
+      QTest::keyClicks(dialog.SkinNameCb->lineEdit(), "wood (INTERNAL)");
+      QCOMPARE(form_->Skins->SkinName(), QString("Wood (internal)"));
+      QVERIFY(dialog.UseSkinChb->isChecked());
+      // Esc in the field closes the dialog like Cancel, as from any other control.
+      QTest::keyClick(dialog.SkinNameCb->lineEdit(), Qt::Key_Escape);
+    });
+    QVERIFY(!settings_->isVisible());
+  }
+
+  // Before the dialog is first shown the skin box has no text field; it still holds the text the field
+  // would, which is what switching the skin on reads.
+  void theSkinFieldsTextIsKeptUntilTheFieldIsMade() {
+    Start();
+    QVERIFY(settings_->SkinNameCb->lineEdit() == nullptr);
     settings_->FillSkinList();
-    QTest::keyClicks(settings_->SkinNameCb->lineEdit(), "Wo");
-    QVERIFY(!settings_->UseSkinChb->isChecked());
-    QCOMPARE(form_->Skins->SkinName(), QString(kStartSkinName));
-    settings_->SkinNameCb->lineEdit()->clear();
-    QTest::keyClicks(settings_->SkinNameCb->lineEdit(), "wood (INTERNAL)");
-    QCOMPARE(form_->Skins->SkinName(), QString("Wood (internal)"));
-    QVERIFY(settings_->UseSkinChb->isChecked());
+    QCOMPARE(settings_->SkinNameCb->Text(), QString(kStartSkinName));
+    SettingsSection values;
+    values.SkinName = "Nowhere";
+    settings_->ShowValues(values);
+    QCOMPARE(settings_->SkinNameCb->Text(), QString());
+    form_->Skins->SetSkinName("Nowhere");
+    settings_->FillSkinList();
+    QCOMPARE(settings_->SkinNameCb->Text(), TSettingsF::NoSkinText());
+    settings_->UseSkinChbClick();
+    QCOMPARE(form_->Skins->SkinName(), TSettingsF::NoSkinText());
+    OpenSettings([](TSettingsF& dialog) {
+      QVERIFY(dialog.SkinNameCb->lineEdit() != nullptr);
+      QCOMPARE(dialog.SkinNameCb->currentIndex(), -1);
+      QCOMPARE(dialog.SkinNameCb->currentText(), TSettingsF::NoSkinText());
+      dialog.CancelB->click();
+    });
   }
 
   void aMissingCurrentSkinShowsNoSkinAndSaveStoresAnEmptyName() {
