@@ -71,8 +71,8 @@ std::vector<LanguageItem> ListLanguageItems() {
   if (error) return LanguageItemsFromListing("");
   const std::u8string folder = (workingDirectory / "Lang").u8string();
   std::string listing;
-  for (const std::string& name :
-       ListFileNames(std::string_view(reinterpret_cast<const char*>(folder.data()), folder.size()), "*.lng")) {
+  for (const std::string& name : ListFileNames(
+           std::string_view(reinterpret_cast<const char*>(folder.data()), folder.size()), "*.lng")) {
     // A name with a line break or another control character would not stay one menu item: skipped.
     if (!HasControlCharacter(name)) listing += name + "\r\n";
   }

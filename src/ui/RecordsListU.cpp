@@ -15,8 +15,8 @@
 
 #include "AppFonts.h"
 #include "DisplayText.h"
-#include "OuterSizer.h"
 #include "ErrorBox.h"
+#include "OuterSizer.h"
 #include "game/RecordsListing.h"
 
 namespace sudoku {

@@ -6,8 +6,8 @@
 
 #include "AppFonts.h"
 #include "DisplayText.h"
-#include "OuterSizer.h"
 #include "ErrorBox.h"
+#include "OuterSizer.h"
 
 namespace sudoku {
 namespace {

@@ -15,7 +15,8 @@ void SetOuterSize(QWidget* window, int width, int height) {
 constexpr int kSmallestChooser = 96;
 
 // A hand-edited size or place never hides a window: it is kept usable and on the screen.
-void KeepOnScreen(QWidget* window, int minimumWidth = kUsableWindowWidth, int minimumHeight = kUsableWindowHeight) {
+void KeepOnScreen(QWidget* window, int minimumWidth = kUsableWindowWidth,
+                  int minimumHeight = kUsableWindowHeight) {
   if (window) OuterSizer::Of(window)->KeepOnScreen(minimumWidth, minimumHeight);
 }
 
