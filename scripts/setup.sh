@@ -10,7 +10,7 @@ source "$root/scripts/lib/packages.sh"
 
 ensure_packages \
   g++ cmake ninja-build pkg-config \
-  libgtest-dev libgmock-dev libbenchmark-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev libqqwing-dev \
   qt6-base-dev qt6-translations-l10n \
   fonts-liberation2 fonts-dejavu-core
 

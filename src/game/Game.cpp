@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/LogicPuzzle.h"
 #include "engine/UniquePuzzle.h"
 #include "util/Errors.h"
 #include "util/functions.h"
@@ -58,14 +59,29 @@ void Game::NewGame(int hiddenCount) {
   SwitchClock(true);
 }
 
-// A grid and a mask: the designed random mask, or one that keeps a single solution when the option is on.
+// A grid and a mask: the designed random mask, or one that keeps a single solution (and that logic alone
+// solves) as the option asks.
 void Game::MakePuzzle(int hiddenCount) {
-  if (uniquePuzzles_) {
+  grade_.reset();
+  if (uniquePuzzles_ == kAnyPuzzles) {
+    Elements.Generate();
+    Elements.MakeMask(hiddenCount);
+  } else if (uniquePuzzles_ == kLogicPuzzles) {
+    grade_ = MakeLogicPuzzle(Elements, hiddenCount).Grade;
+  } else {
     MakeUniquePuzzle(Elements, hiddenCount);
-    return;
+    grade_ = GradeIfUnique(PuzzleOf(Elements));
   }
-  Elements.Generate();
-  Elements.MakeMask(hiddenCount);
+}
+
+// A restored game's grade: that of its open cells, under a choice with one solution.
+void Game::GradeOpenCells() {
+  grade_.reset();
+  if (uniquePuzzles_ == kAnyPuzzles) return;
+  SudokuBoard puzzle{};
+  for (int k = 0; k < kCellCount; ++k)
+    if (Cells[k].Solved) puzzle[k] = Cells[k].Solution;
+  grade_ = GradeIfUnique(puzzle);
 }
 
 void Game::KeepBoardOf(const Game& other) {

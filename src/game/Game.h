@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/ElementsU.h"
+#include "engine/LogicPuzzle.h"
 #include "storage/SavedGameFields.h"
 #include "util/CellCount.h"
 #include "util/DigitSet.h"
@@ -64,10 +66,15 @@ class Game {
   const std::string& TimeLText() const { return timeText_; }
   bool ClockOn() const { return clockOn_; }
 
-  // When on, every new game hides its cells so that the puzzle keeps exactly one solution; when off, a new
-  // game is made exactly as designed, with the same random draws.
-  void SetUniquePuzzles(bool on) { uniquePuzzles_ = on; }
-  bool UniquePuzzles() const { return uniquePuzzles_; }
+  // The puzzles new games get (kAnyPuzzles, kOneSolutionPuzzles, kLogicPuzzles; see LogicPuzzle.h): with
+  // any, a new game is made exactly as designed, with the same random draws; with one solution, its cells
+  // are hidden so that the puzzle keeps exactly one; with logic, also so that the ladder of techniques
+  // solves it. Other values count as one solution, as any stored "on" did.
+  void SetUniquePuzzles(int choice) { uniquePuzzles_ = choice; }
+  int UniquePuzzles() const { return uniquePuzzles_; }
+  // The grade of the puzzle on the board, under a choice with one solution; empty under any puzzle and for
+  // a restored game whose open cells leave more than one solution.
+  const std::optional<PuzzleGrade>& Grade() const { return grade_; }
 
   // Starting a game.
   void NewGame(int hiddenCount);
@@ -119,6 +126,7 @@ class Game {
  private:
   void PlaceCells();
   void MakePuzzle(int hiddenCount);
+  void GradeOpenCells();
   void CheckIndex(int index) const;
 
   int difficultyPosition_ = 1;
@@ -127,7 +135,8 @@ class Game {
   std::string treningErrText_;
   std::string timeText_ = "0:00:00";
   bool clockOn_ = false;
-  bool uniquePuzzles_ = false;
+  int uniquePuzzles_ = kAnyPuzzles;
+  std::optional<PuzzleGrade> grade_;
 };
 
 }  // namespace sudoku

@@ -54,6 +54,7 @@ void Game::Restore(const SavedGame& saved) {
     Cells[k].Marks = saved.Marks[k];
     Cells[k].Given = saved.Given[k] && saved.Solved[k];
   }
+  GradeOpenCells();
   SwitchClock(true);
 }
 

@@ -18,6 +18,10 @@ void FitSpan(int& start, int& length, int roomStart, int roomLength, int minimum
 
 }  // namespace
 
+int RememberedLength(int stored, int designed, int playableMinimum) {
+  return stored <= 0 || stored < playableMinimum ? designed : stored;
+}
+
 Rect FitToScreen(const Rect& window, const Rect& available, int minimumWidth, int minimumHeight) {
   Rect fitted = window;
   FitSpan(fitted.Left, fitted.Width, available.Left, available.Width, minimumWidth);

@@ -73,8 +73,9 @@ inline constexpr ColourKey kFontColor{kSettingsSection, "fontcolor", 0};
 inline constexpr FlagKey kSaveGame{kSettingsSection, "savegame", false};
 inline constexpr FlagKey kSaveLang{kSettingsSection, "savelang", false};
 inline constexpr TextKey kSaveLangName{kSettingsSection, "savelangname", "rus_int"};
-// New games only with puzzles that have exactly one solution; off by default.
-inline constexpr FlagKey kUniquePuzzles{kSettingsSection, "uniquepuzzles", false};
+// The puzzles of new games: 0 any (the default), 1 exactly one solution, 2 one solution that logic alone
+// finds. The key was a flag once, so any other number that is not 0 means 1, as "on" did.
+inline constexpr IntegerKey kUniquePuzzles{kSettingsSection, "uniquepuzzles", 0};
 
 inline int Read(const IniFile& store, const IntegerKey& key) {
   return store.ReadInteger(key.Section, key.Name, key.Default);

@@ -21,6 +21,11 @@ int ReadBlockGap(const IniFile& store) {
   return gap < 0 ? kSectw.Default : gap;
 }
 
+int ReadPuzzleChoice(const IniFile& store) {
+  const int choice = Read(store, kUniquePuzzles);
+  return choice == 0 || choice == 2 ? choice : 1;
+}
+
 SettingsSection ReadSettingsSection(const IniFile& store, std::string_view currentSkinName) {
   SettingsSection values;
   values.SkinName = ReadString(store, kSkinName, currentSkinName);
@@ -36,7 +41,7 @@ SettingsSection ReadSettingsSection(const IniFile& store, std::string_view curre
   values.FontColor = ReadColour(store, kFontColor);
   values.SaveGame = Read(store, kSaveGame);
   values.SaveLang = Read(store, kSaveLang);
-  values.UniquePuzzles = Read(store, kUniquePuzzles);
+  values.UniquePuzzles = ReadPuzzleChoice(store);
   return values;
 }
 

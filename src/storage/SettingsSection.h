@@ -22,7 +22,7 @@ struct SettingsSection {
   int FontColor = 0;  // 0x00BBGGRR
   bool SaveGame = false;
   bool SaveLang = false;
-  bool UniquePuzzles = false;  // new games keep exactly one solution
+  int UniquePuzzles = 0;  // 0 any puzzle, 1 exactly one solution, 2 one solution that logic alone finds
   bool operator==(const SettingsSection&) const = default;
 };
 
@@ -33,6 +33,10 @@ SettingsSection ReadSettingsSection(const IniFile& store, std::string_view curre
 
 // The stored block gap in pixels; a negative number (a hand-edited file) means the default, 10.
 int ReadBlockGap(const IniFile& store);
+
+// The stored choice of puzzles as 0, 1 or 2: a number the choices do not know (but 0) counts as 1, the
+// meaning "on" had when the key was a flag.
+int ReadPuzzleChoice(const IniFile& store);
 
 // Writes every key of the section but `savelangname`, in the order the file keeps them. A refused write
 // raises IniWriteError and the keys after it are not written.

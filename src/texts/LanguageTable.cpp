@@ -13,7 +13,7 @@ namespace {
 using S = InterfaceStrings;
 
 // Grouped by window; a language file is read in this order.
-constexpr std::array<LanguageEntry, 63> kEntries{{
+constexpr std::array<LanguageEntry, 114> kEntries{{
     // Main window
     {&S::StrTraining, "lng_main_tren", "трен.", "tren."},
     {&S::StrDifficulty, "lng_main_diff", "Сложность", "Difficult"},
@@ -101,6 +101,141 @@ constexpr std::array<LanguageEntry, 63> kEntries{{
     {&S::StrCaptionWin, "lng_dlg_caption_win", "Победа", "Win"},
     {&S::StrCaptionLoss, "lng_dlg_caption_loose", "Проигрыш", "Loose"},
     {&S::StrCaptionWrong, "lng_dlg_caption_wrong", "Ошибка", "Wrong"},
+    // Puzzles by logic: the settings dialog's choices, the main window's grade, the solving steps
+    {&S::StrPuzzlesAny, "lng_settings_anypuzzles", "Любые задачи", "Any puzzles"},
+    {&S::StrPuzzlesLogic, "lng_settings_logicpuzzles", "Только задачи, решаемые логикой без догадок",
+     "Only puzzles that logic solves without guessing"},
+    {&S::StrGradeStuck, "lng_main_grade_stuck", "нужны догадки", "needs guessing"},
+    {&S::StrHintGrade, "lng_main_hint_grade", "Самый трудный приём, который нужен для решения задачи",
+     "The hardest technique the puzzle needs"},
+    {&S::StrUnitRow, "lng_unit_row", "строка", "row"},
+    {&S::StrUnitColumn, "lng_unit_column", "столбец", "column"},
+    {&S::StrUnitBox, "lng_unit_box", "блок", "box"},
+    {&S::StrTechniqueNakedSingle, "lng_technique_naked_single", "Голая одиночка", "Naked single"},
+    {&S::StrTechniqueHiddenSingle, "lng_technique_hidden_single", "Скрытая одиночка", "Hidden single"},
+    {&S::StrTechniquePointing, "lng_technique_pointing", "Указание", "Pointing"},
+    {&S::StrTechniqueClaiming, "lng_technique_claiming", "Захват", "Claiming"},
+    {&S::StrTechniqueNakedPair, "lng_technique_naked_pair", "Голая пара", "Naked pair"},
+    {&S::StrTechniqueHiddenPair, "lng_technique_hidden_pair", "Скрытая пара", "Hidden pair"},
+    {&S::StrTechniqueNakedTriple, "lng_technique_naked_triple", "Голая тройка", "Naked triple"},
+    {&S::StrTechniqueHiddenTriple, "lng_technique_hidden_triple", "Скрытая тройка", "Hidden triple"},
+    {&S::StrTechniqueNakedQuad, "lng_technique_naked_quad", "Голая четвёрка", "Naked quad"},
+    {&S::StrTechniqueHiddenQuad, "lng_technique_hidden_quad", "Скрытая четвёрка", "Hidden quad"},
+    {&S::StrTechniqueXWing, "lng_technique_x_wing", "Икс-крыло", "X-Wing"},
+    {&S::StrTechniqueSwordfish, "lng_technique_swordfish", "Рыба-меч", "Swordfish"},
+    {&S::StrTechniqueJellyfish, "lng_technique_jellyfish", "Медуза", "Jellyfish"},
+    {&S::StrTechniqueSkyscraper, "lng_technique_skyscraper", "Небоскрёб", "Skyscraper"},
+    {&S::StrTechniqueTwoStringKite, "lng_technique_2_string_kite", "Воздушный змей", "2-String Kite"},
+    {&S::StrTechniqueXYWing, "lng_technique_xy_wing", "XY-крыло", "XY-Wing"},
+    {&S::StrTechniqueXYZWing, "lng_technique_xyz_wing", "XYZ-крыло", "XYZ-Wing"},
+    {&S::StrTechniqueWWing, "lng_technique_w_wing", "W-крыло", "W-Wing"},
+    {&S::StrTechniqueSimpleColouring, "lng_technique_simple_colouring", "Простая раскраска",
+     "Simple colouring"},
+    {&S::StrTechniqueXChain, "lng_technique_x_chain", "X-цепь", "X-chain"},
+    {&S::StrTechniqueXYChain, "lng_technique_xy_chain", "XY-цепь", "XY-chain"},
+    {&S::StrTechniqueAlternatingChain, "lng_technique_alternating_chain", "Чередующаяся цепь",
+     "Alternating chain"},
+    {&S::StrStepNakedSingle, "lng_step_naked_single",
+     "Голая одиночка: в клетке {cells} остался один кандидат {digits}, поэтому {placed}.",
+     "Naked single: {cells} has {digits} as its only candidate, so {placed}."},
+    {&S::StrStepHiddenSingle, "lng_step_hidden_single",
+     "Скрытая одиночка: {unit1} — цифре {digits} осталось только место {cells}, поэтому {placed}.",
+     "Hidden single: in {unit1}, {digits} fits only in {cells}, so {placed}."},
+    {&S::StrStepPointing, "lng_step_pointing",
+     "Указание: {unit1} — цифра {digits} возможна только в клетках {cells}, и все они лежат в одной линии "
+     "({unit2}); из остальных клеток этой линии она уходит: {removed}.",
+     "Pointing: in {unit1}, {digits} fits only in {cells}, all in {unit2}, so it leaves the rest of {unit2}: "
+     "{removed}."},
+    {&S::StrStepClaiming, "lng_step_claiming",
+     "Захват: {unit1} — цифра {digits} возможна только в клетках {cells}, и все они лежат в одном блоке "
+     "({unit2}); из остальных клеток блока она уходит: {removed}.",
+     "Claiming: in {unit1}, {digits} fits only in {cells}, all in {unit2}, so it leaves the rest of {unit2}: "
+     "{removed}."},
+    {&S::StrStepNakedPair, "lng_step_naked_pair",
+     "Голая пара: {unit1} — клетки {cells} вместе держат только цифры {digits}; из других клеток этой "
+     "области они уходят: {removed}.",
+     "Naked pair: in {unit1}, the cells {cells} hold only {digits} between them, so those digits leave the "
+     "unit's other cells: {removed}."},
+    {&S::StrStepHiddenPair, "lng_step_hidden_pair",
+     "Скрытая пара: {unit1} — цифры {digits} возможны только в клетках {cells}; другие кандидаты этих клеток "
+     "уходят: {removed}.",
+     "Hidden pair: in {unit1}, {digits} fit only in {cells}, so those cells lose their other candidates: "
+     "{removed}."},
+    {&S::StrStepNakedTriple, "lng_step_naked_triple",
+     "Голая тройка: {unit1} — клетки {cells} вместе держат только цифры {digits}; из других клеток этой "
+     "области они уходят: {removed}.",
+     "Naked triple: in {unit1}, the cells {cells} hold only {digits} between them, so those digits leave the "
+     "unit's other cells: {removed}."},
+    {&S::StrStepHiddenTriple, "lng_step_hidden_triple",
+     "Скрытая тройка: {unit1} — цифры {digits} возможны только в клетках {cells}; другие кандидаты этих "
+     "клеток уходят: {removed}.",
+     "Hidden triple: in {unit1}, {digits} fit only in {cells}, so those cells lose their other candidates: "
+     "{removed}."},
+    {&S::StrStepNakedQuad, "lng_step_naked_quad",
+     "Голая четвёрка: {unit1} — клетки {cells} вместе держат только цифры {digits}; из других клеток этой "
+     "области они уходят: {removed}.",
+     "Naked quad: in {unit1}, the cells {cells} hold only {digits} between them, so those digits leave the "
+     "unit's other cells: {removed}."},
+    {&S::StrStepHiddenQuad, "lng_step_hidden_quad",
+     "Скрытая четвёрка: {unit1} — цифры {digits} возможны только в клетках {cells}; другие кандидаты этих "
+     "клеток уходят: {removed}.",
+     "Hidden quad: in {unit1}, {digits} fit only in {cells}, so those cells lose their other candidates: "
+     "{removed}."},
+    {&S::StrStepXWing, "lng_step_x_wing",
+     "Икс-крыло: в линиях {units} цифра {digits} стоит только в клетках {cells}, по одной на каждую линию "
+     "обоих направлений; из остальных клеток поперечных линий она уходит: {removed}.",
+     "X-Wing: across {units}, {digits} fits only in {cells}, one in each line both ways, so it leaves the "
+     "other cells of the crossing lines: {removed}."},
+    {&S::StrStepSwordfish, "lng_step_swordfish",
+     "Рыба-меч: в линиях {units} цифра {digits} стоит только в клетках {cells}, по одной на каждую линию "
+     "обоих направлений; из остальных клеток поперечных линий она уходит: {removed}.",
+     "Swordfish: across {units}, {digits} fits only in {cells}, one in each line both ways, so it leaves the "
+     "other cells of the crossing lines: {removed}."},
+    {&S::StrStepJellyfish, "lng_step_jellyfish",
+     "Медуза: в линиях {units} цифра {digits} стоит только в клетках {cells}, по одной на каждую линию обоих "
+     "направлений; из остальных клеток поперечных линий она уходит: {removed}.",
+     "Jellyfish: across {units}, {digits} fits only in {cells}, one in each line both ways, so it leaves the "
+     "other cells of the crossing lines: {removed}."},
+    {&S::StrStepSkyscraper, "lng_step_skyscraper",
+     "Небоскрёб: {unit1} и {unit2} держат цифру {digits} ровно в двух местах каждая ({cells}), основания на "
+     "одной линии, значит она стоит на одной из вершин; клетки, видящие обе вершины, её теряют: {removed}.",
+     "Skyscraper: {unit1} and {unit2} hold {digits} in two places each ({cells}) with their bases in one "
+     "line, so one of the tops holds it and every cell that sees both tops loses it: {removed}."},
+    {&S::StrStepTwoStringKite, "lng_step_2_string_kite",
+     "Воздушный змей: {unit1} и {unit2} держат цифру {digits} ровно в двух местах каждая ({cells}), их концы "
+     "сходятся в одном блоке, значит она стоит на одном из дальних концов; клетки, видящие оба, её теряют: "
+     "{removed}.",
+     "2-String Kite: {unit1} and {unit2} hold {digits} in two places each ({cells}), meeting in one box, so "
+     "one of the far ends holds it and every cell that sees both loses it: {removed}."},
+    {&S::StrStepXYWing, "lng_step_xy_wing",
+     "XY-крыло: опора и крылья {cells} ставят цифру {digits} в одно из крыльев; клетки, видящие оба крыла, "
+     "её теряют: {removed}.",
+     "XY-Wing: the pivot and wings {cells} put {digits} into one of the wings, so every cell that sees both "
+     "wings loses it: {removed}."},
+    {&S::StrStepXYZWing, "lng_step_xyz_wing",
+     "XYZ-крыло: клетки {cells} ставят цифру {digits} в одну из них; клетки, видящие все три, её теряют: "
+     "{removed}.",
+     "XYZ-Wing: the cells {cells} put {digits} into one of them, so every cell that sees all three loses it: "
+     "{removed}."},
+    {&S::StrStepWWing, "lng_step_w_wing",
+     "W-крыло: две клетки с одной парой кандидатов и сильная связь между ними ({cells}, {unit1}) ставят "
+     "вторую цифру пары в одну из этих клеток; клетки, видящие обе, её теряют: {removed}.",
+     "W-Wing: two cells with the same pair and a strong link between them ({cells}, {unit1}) put the pair's "
+     "other digit into one of the two, so every cell that sees both loses it: {removed}."},
+    {&S::StrStepSimpleColouring, "lng_step_simple_colouring",
+     "Простая раскраска: сильные связи цифры {digits} через клетки {cells} делят их на два цвета, и цифра "
+     "стоит в клетках одного из цветов: {removed}.",
+     "Simple colouring: the strong links of {digits} through {cells} split them into two colours, one of "
+     "which holds the digit: {removed}."},
+    {&S::StrStepXChain, "lng_step_x_chain",
+     "X-цепь: {chain}; цифра стоит на одном из концов цепи: {removed}.",
+     "X-chain: {chain}; one of its ends holds the digit: {removed}."},
+    {&S::StrStepXYChain, "lng_step_xy_chain",
+     "XY-цепь: {chain}; цифра стоит на одном из концов цепи: {removed}.",
+     "XY-chain: {chain}; one of its ends holds the digit: {removed}."},
+    {&S::StrStepAlternatingChain, "lng_step_alternating_chain",
+     "Чередующаяся цепь: {chain}; верен один из её концов: {removed}.",
+     "Alternating chain: {chain}; one of its ends is true: {removed}."},
 }};
 
 }  // namespace

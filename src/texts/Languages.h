@@ -1,4 +1,4 @@
-// The interface string table: 63 named texts in Russian (built in), English (built in) or a language file.
+// The interface string table: 114 named texts in Russian (built in), English (built in) or a language file.
 #pragma once
 
 #include <filesystem>
@@ -73,6 +73,58 @@ struct InterfaceStrings {
   std::string StrCaptionWin;
   std::string StrCaptionLoss;
   std::string StrCaptionWrong;
+  // Puzzles by logic: the settings dialog's choices, the main window's grade, the solving steps
+  std::string StrPuzzlesAny;
+  std::string StrPuzzlesLogic;
+  std::string StrGradeStuck;
+  std::string StrHintGrade;
+  std::string StrUnitRow;
+  std::string StrUnitColumn;
+  std::string StrUnitBox;
+  std::string StrTechniqueNakedSingle;
+  std::string StrTechniqueHiddenSingle;
+  std::string StrTechniquePointing;
+  std::string StrTechniqueClaiming;
+  std::string StrTechniqueNakedPair;
+  std::string StrTechniqueHiddenPair;
+  std::string StrTechniqueNakedTriple;
+  std::string StrTechniqueHiddenTriple;
+  std::string StrTechniqueNakedQuad;
+  std::string StrTechniqueHiddenQuad;
+  std::string StrTechniqueXWing;
+  std::string StrTechniqueSwordfish;
+  std::string StrTechniqueJellyfish;
+  std::string StrTechniqueSkyscraper;
+  std::string StrTechniqueTwoStringKite;
+  std::string StrTechniqueXYWing;
+  std::string StrTechniqueXYZWing;
+  std::string StrTechniqueWWing;
+  std::string StrTechniqueSimpleColouring;
+  std::string StrTechniqueXChain;
+  std::string StrTechniqueXYChain;
+  std::string StrTechniqueAlternatingChain;
+  std::string StrStepNakedSingle;
+  std::string StrStepHiddenSingle;
+  std::string StrStepPointing;
+  std::string StrStepClaiming;
+  std::string StrStepNakedPair;
+  std::string StrStepHiddenPair;
+  std::string StrStepNakedTriple;
+  std::string StrStepHiddenTriple;
+  std::string StrStepNakedQuad;
+  std::string StrStepHiddenQuad;
+  std::string StrStepXWing;
+  std::string StrStepSwordfish;
+  std::string StrStepJellyfish;
+  std::string StrStepSkyscraper;
+  std::string StrStepTwoStringKite;
+  std::string StrStepXYWing;
+  std::string StrStepXYZWing;
+  std::string StrStepWWing;
+  std::string StrStepSimpleColouring;
+  std::string StrStepXChain;
+  std::string StrStepXYChain;
+  std::string StrStepAlternatingChain;
 };
 
 // Address of the maker's web site (not translated).
@@ -96,7 +148,7 @@ struct LanguageEntry {
   std::string_view english;
 };
 
-// All 63 entries, in the order a language file is read.
+// All 114 entries, in the order a language file is read.
 std::span<const LanguageEntry> LanguageEntries();
 
 // The built-in texts alone.

@@ -36,7 +36,23 @@ void OuterSizer::KeepOnScreen(int minimumWidth, int minimumHeight) {
   window_->move(fitted.Left, fitted.Top);
 }
 
+QPoint OuterSizer::Place() const {
+  return !window_->isVisible() && leftAt_ ? *leftAt_ : window_->frameGeometry().topLeft();
+}
+
 bool OuterSizer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && keepPlace_ && !event->spontaneous()) {
+    // The frame is still where the player left it when the hide event comes; the show event comes before
+    // the window is mapped again, so a move then places it.
+    if (event->type() == QEvent::Hide) leftAt_ = window_->frameGeometry().topLeft();
+    if (event->type() == QEvent::Show && leftAt_) {
+      window_->move(*leftAt_);
+      leftAt_.reset();
+    }
+    // Some window managers put the client area, not the frame, where a new window was placed.
+    if (event->type() == QEvent::Show && window_->frameGeometry() == window_->geometry())
+      placeOnceFramed_ = window_->pos();
+  }
   if (watched == window_) {
     // The native window exists from the first showing on; its own events tell when the frame is known.
     // It is not made any earlier: a window placed before it has a frame would be placed by its client area.
@@ -44,7 +60,14 @@ bool OuterSizer::eventFilter(QObject* watched, QEvent* event) {
       window_->windowHandle()->installEventFilter(this);
       watchingNativeWindow_ = true;
     }
-  } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && pending_.isValid()) {
+  } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && placeOnceFramed_ &&
+             !static_cast<QWindow*>(watched)->frameMargins().isNull()) {
+    const QPoint place = *placeOnceFramed_;
+    placeOnceFramed_.reset();
+    if (window_->frameGeometry().topLeft() != place) window_->move(place);
+  }
+  if (watched != window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+      pending_.isValid()) {
     const QMargins frame = static_cast<QWindow*>(watched)->frameMargins();
     if (!frame.isNull()) {
       const QSize outer = pending_;

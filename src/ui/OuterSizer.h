@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <optional>
 
 #include "game/WindowFit.h"
 
@@ -25,6 +27,14 @@ class OuterSizer : public QObject {
   // shows. Nothing is written back: the settings keep their values until the program stores new ones.
   void KeepOnScreen(int minimumWidth = kUsableWindowWidth, int minimumHeight = kUsableWindowHeight);
 
+  // A window hidden and shown again comes back where its frame was left, and a window placed before its
+  // first showing has its frame there once the frame is known. Under X11 a window manager hands
+  // a hidden window back with its client area where its frame was, so that Qt, left alone, would show
+  // it again higher by the title bar and left by the border, at every showing.
+  void KeepPlaceWhenHidden() { keepPlace_ = true; }
+  // The frame's top-left corner: where it is, or, while hidden, where it will come back.
+  QPoint Place() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -32,6 +42,10 @@ class OuterSizer : public QObject {
   QWidget* window_;
   QSize pending_;
   bool watchingNativeWindow_ = false;
+  bool keepPlace_ = false;
+  std::optional<QPoint> leftAt_;
+  // Where the frame was asked to be at a first showing, before the frame was known.
+  std::optional<QPoint> placeOnceFramed_;
 };
 
 }  // namespace sudoku

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 #include "AppFonts.h"
@@ -50,7 +52,9 @@ TRecordsListF::TRecordsListF(const IniFile& store, QWidget* parent)
   setWindowTitle(QString::fromUtf8("Рекорды"));
   setFont(DialogFont());
   setSizeGripEnabled(false);
-  (new OuterSizer(this))->Set(kOuterWidth, kOuterHeight);
+  auto* sizer = new OuterSizer(this);
+  sizer->Set(kOuterWidth, kOuterHeight);
+  sizer->KeepPlaceWhenHidden();
   MakeControls();
   FormCreate();
 }
@@ -67,8 +71,9 @@ void TRecordsListF::MakeControls() {
   RecordsM->setObjectName("RecordsM");
   RecordsM->setGeometry(8, 32, kListWidth, kListHeight);
   RecordsM->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // The box has no horizontal scroll bar, so a long name runs on out of sight instead of hiding a place.
-  RecordsM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A line too long for the box widens the window at its showing (FormShow); the scroll bar is left only
+  // for a line wider than the screen, so that its time can still be reached.
+  RecordsM->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RecordsM->document()->setDocumentMargin(kListMargin);
   RecordsM->setToolTip(QString::fromUtf8("Таблица рекордов"));
 
@@ -111,7 +116,27 @@ void TRecordsListF::FormShow() {
   for (const std::string& line : listing.Lines)
     lines << QString::fromStdString(line);
   RecordsM->setPlainText(lines.join('\n'));
+  WidenToLongestLine(lines);
   if (!listing.Error.empty() && reportError_) reportError_(QString::fromStdString(listing.Error));
+}
+
+// A long name pushes its time to the right; the window grows (up to the screen's width) until it shows.
+void TRecordsListF::WidenToLongestLine(const QStringList& lines) {
+  const QFontMetrics metrics(RecordsM->font());
+  int longest = 0;
+  for (const QString& line : lines)
+    longest = std::max(longest, metrics.horizontalAdvance(line));
+  // Room for one character and a vertical scroll bar besides: a horizontal bar shown for a moment (the
+  // text was set while the box was narrow) takes the room of a line, which shows the vertical bar too.
+  const int room = RecordsM->width() - 2 * RecordsM->frameWidth() - 2 * kListMargin -
+                   RecordsM->cursorWidth() - metrics.averageCharWidth() -
+                   RecordsM->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (longest <= room) return;
+  const QRect area = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  const int width = std::min(frameGeometry().width() + longest - room, area.width());
+  OuterSizer* sizer = OuterSizer::Of(this);
+  sizer->Set(width, frameGeometry().height());
+  sizer->KeepOnScreen(width, frameGeometry().height());
 }
 
 void TRecordsListF::FormResize() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 
 #include "Anchors.h"
@@ -40,6 +41,7 @@ class TRecordsListF : public QDialog {
  private:
   void FormCreate();
   void MakeControls();
+  void WidenToLongestLine(const QStringList& lines);
   void SetListFont();
   static void ShowErrorBox(QWidget* window, const QString& message);
 

@@ -35,7 +35,7 @@ void TSettingsF::Wire() {
   connect(UseColorPanelChb, &QCheckBox::toggled, this, &TSettingsF::UseColorPanelChbClick);
   connect(ColorPanelCS, &ColourSelect::Changed, this, &TSettingsF::ColorPanelCSChange);
   connect(FontCOlorCS, &ColourSelect::Changed, this, &TSettingsF::FontCOlorCSChange);
-  connect(UniquePuzzlesChb, &QCheckBox::toggled, this, &TSettingsF::UniquePuzzlesChbClick);
+  connect(UniquePuzzlesCmb, &QComboBox::currentIndexChanged, this, &TSettingsF::UniquePuzzlesCmbChange);
   connect(DefaultB, &QPushButton::clicked, this, &TSettingsF::DefaultBClick);
   connect(SaveB, &QPushButton::clicked, this, &TSettingsF::SaveBClick);
   connect(CancelB, &QPushButton::clicked, this, &TSettingsF::CancelBClick);
@@ -164,8 +164,8 @@ void TSettingsF::FontCOlorCSChange() {
   skins_.SetFontColour(FontCOlorCS->ColorValue());
 }
 
-void TSettingsF::UniquePuzzlesChbClick() {
-  board_.SetUniquePuzzles(UniquePuzzlesChb->isChecked());
+void TSettingsF::UniquePuzzlesCmbChange() {
+  board_.SetUniquePuzzles(UniquePuzzlesCmb->currentIndex());
 }
 
 void TSettingsF::DefaultBClick() {
@@ -197,7 +197,7 @@ void TSettingsF::ShowValues(const SettingsSection& values) {
   SectwEChange();
   SaveGameOnExitChb->setChecked(values.SaveGame);
   SaveLangChb->setChecked(values.SaveLang);
-  UniquePuzzlesChb->setChecked(values.UniquePuzzles);
+  UniquePuzzlesCmb->setCurrentIndex(values.UniquePuzzles);
 }
 
 SettingsSection TSettingsF::Values() const {
@@ -215,7 +215,7 @@ SettingsSection TSettingsF::Values() const {
   values.FontColor = ValueOfColour(FontCOlorCS->ColorValue());
   values.SaveGame = SaveGameOnExitChb->isChecked();
   values.SaveLang = SaveLangChb->isChecked();
-  values.UniquePuzzles = UniquePuzzlesChb->isChecked();
+  values.UniquePuzzles = UniquePuzzlesCmb->currentIndex();
   return values;
 }
 

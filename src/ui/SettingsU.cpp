@@ -12,8 +12,8 @@
 namespace sudoku {
 namespace {
 
-// The designed sizes, grown by one line for the box of puzzles with one solution.
-constexpr int kExtraLine = 16;
+// The designed sizes, grown by one line for the choice of puzzles.
+constexpr int kExtraLine = 20;
 constexpr int kDesignedWidth = 336;
 constexpr int kDesignedHeight = 278 + kExtraLine;
 constexpr int kMinimumHeight = 288 + kExtraLine;
@@ -62,6 +62,7 @@ TSettingsF::TSettingsF(SkinManager& skins, IBoardSettings& board, QWidget* paren
   setObjectName(QStringLiteral("SettingsF"));
   setFont(DialogFont());
   outerSize_ = new OuterSizer(this);
+  outerSize_->KeepPlaceWhenHidden();
   MakeControls();
   FormCreate();
   Wire();
@@ -111,7 +112,11 @@ void TSettingsF::MakeRememberBoxes() {
   SaveDiffTrenChb = MakeCheckBox(this, "SaveDiffTrenChb", {8, 192, 249, 17});
   SaveGameOnExitChb = MakeCheckBox(this, "SaveGameOnExitChb", {9, 207, 249, 17});
   SaveLangChb = MakeCheckBox(this, "SaveLangChb", {9, 223, 249, 17});
-  UniquePuzzlesChb = MakeCheckBox(this, "UniquePuzzlesChb", {9, 239, 320, 17});
+  UniquePuzzlesCmb = Named(new QComboBox(this), "UniquePuzzlesCmb");
+  UniquePuzzlesCmb->setGeometry(9, 239, 320, 21);
+  // Any puzzle, one solution, one solution that logic alone finds: the stored numbers 0, 1 and 2.
+  for (int choice = 0; choice < 3; ++choice)
+    UniquePuzzlesCmb->addItem(QString());
 }
 
 void TSettingsF::MakeButtons() {
@@ -159,8 +164,10 @@ void TSettingsF::ApplyTexts(const InterfaceStrings& t) {
   SaveDiffTrenChb->setText(CaptionText(t.StrSaveDifficulty));
   SaveGameOnExitChb->setText(CaptionText(t.StrSaveGame));
   SaveLangChb->setText(CaptionText(t.StrSaveLanguage));
-  UniquePuzzlesChb->setText(CaptionText(t.StrUniquePuzzles));
-  UniquePuzzlesChb->setToolTip(HintText(t.StrHintUniquePuzzles));
+  UniquePuzzlesCmb->setItemText(0, PlainText(t.StrPuzzlesAny));
+  UniquePuzzlesCmb->setItemText(1, PlainText(t.StrUniquePuzzles));
+  UniquePuzzlesCmb->setItemText(2, PlainText(t.StrPuzzlesLogic));
+  UniquePuzzlesCmb->setToolTip(HintText(t.StrHintUniquePuzzles));
   DefaultB->setText(CaptionText(t.StrRevert));
   SaveB->setText(CaptionText(t.StrSave));
   CancelB->setText(CaptionText(t.StrCancel));

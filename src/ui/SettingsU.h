@@ -28,8 +28,8 @@ class IBoardSettings {
   virtual ~IBoardSettings() = default;
   // A new gap between the 3 x 3 blocks; the board is laid out again at once.
   virtual void SetBlockGap(int pixels) = 0;
-  // Whether the next new games keep exactly one solution.
-  virtual void SetUniquePuzzles(bool on) = 0;
+  // The puzzles of the next new games: 0 any, 1 exactly one solution, 2 one solution that logic alone finds.
+  virtual void SetUniquePuzzles(int choice) = 0;
 };
 
 class TSettingsF : public QDialog {
@@ -54,7 +54,7 @@ class TSettingsF : public QDialog {
   QCheckBox* SaveDiffTrenChb;
   QCheckBox* SaveGameOnExitChb;
   QCheckBox* SaveLangChb;
-  QCheckBox* UniquePuzzlesChb;
+  QComboBox* UniquePuzzlesCmb;
   QPushButton* DefaultB;
   QPushButton* SaveB;
   QPushButton* CancelB;
@@ -92,7 +92,7 @@ class TSettingsF : public QDialog {
   void DefaultBClick();
   void SaveBClick();
   void CancelBClick();
-  void UniquePuzzlesChbClick();
+  void UniquePuzzlesCmbChange();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "BuiltInSkins.h"
+#include "ContrastStyle.h"
 
 namespace sudoku {
 namespace {
@@ -52,6 +53,7 @@ SkinManager::SkinManager(QString skinDirectory, QObject* parent)
       colours_(PlainSkinColours()) {
   setObjectName(QStringLiteral("sSkinManager1"));
   UpdateCellLook(plainPalette_);
+  ApplyLines();
 }
 
 QString SkinManager::DefaultSkinDirectory() {
@@ -158,6 +160,7 @@ QPalette SkinManager::WindowPalette() const {
 
 void SkinManager::Apply() {
   colours_ = Skinned() ? AdjustSkin(*skin_, hueOffset_, saturation_) : PlainSkinColours();
+  ApplyLines();
   const QPalette palette = WindowPalette();
   QApplication::setPalette(palette);
   QToolTip::setPalette(palette);
@@ -168,6 +171,17 @@ void SkinManager::Apply() {
   ApplyFontColour();
   UpdateCellLook(palette);
   emit LookChanged();
+}
+
+// Slider grooves, tick marks and check-box frames take the skin's border colour where it shows on the
+// window, black or white where it does not: the rule that keeps texts readable. The plain look keeps the
+// style's own lines. The style is changed before any palette, since a new style would reset the palette.
+void SkinManager::ApplyLines() {
+  if (Skinned()) {
+    ContrastStyle::Installed().SetLines(ToQColor(ReadableOn(colours_.Window, colours_.Border)));
+  } else if (auto* style = qobject_cast<ContrastStyle*>(QApplication::style())) {
+    style->SetLines(std::nullopt);
+  }
 }
 
 void SkinManager::UpdateCellLook(const QPalette& palette) {

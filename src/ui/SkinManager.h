@@ -77,6 +77,7 @@ class SkinManager : public QObject {
  private:
   void LoadSkin();
   void Apply();
+  void ApplyLines();
   QPalette WindowPalette() const;
   void ApplyPanel(const QPalette& windowPalette);
   void ApplyFontColour();

@@ -6,10 +6,12 @@
 #include <exception>
 
 #include "ErrorBox.h"
+#include "ProgramIdentity.h"
 
 namespace sudoku {
 
 SudokuApplication::SudokuApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  ApplyProgramIdentity(*this);
   // Qt's own words (the Yes and No of a question, OK, Cancel) speak the desktop's language, as the
   // system's message boxes do; without a translation for it they stay English.
   if (qtTexts_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -12,6 +12,7 @@
 #include "LanguageMenuU.h"
 #include "SkinManager.h"
 #include "game/GridLayout.h"
+#include "game/WindowFit.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsSection.h"
 
@@ -24,6 +25,7 @@ constexpr int kTimeLWidth = 44;
 constexpr int kTreningErrLWidth = 5;
 constexpr int kDifficultLWidth = 59;
 constexpr int kDifficultValueLWidth = 8;
+constexpr int kTreningChbWidth = 46;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool bold) {
   auto* label = new QLabel(text, parent);
@@ -62,6 +64,7 @@ void TForm1::FormCreate() {
   PlaceWindow();
   ReadGeometrySettings();
   PlaceTopRow();
+  ApplySizeLimits();
   WireHandlers();
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
@@ -83,7 +86,7 @@ void TForm1::CreateControls() {
   TreningErrL->hide();
   TreningChb = new QCheckBox(QStringLiteral("трен."), client);
   TreningChb->setObjectName(QStringLiteral("TreningChb"));
-  TreningChb->setGeometry(0, 2, 46, 17);
+  TreningChb->setGeometry(0, 2, kTreningChbWidth, 17);
   // A click on the box or the slider leaves the keys with the board; Tab still reaches them.
   TreningChb->setFocusPolicy(Qt::TabFocus);
   DifficultL = MakeLabel(client, "DifficultL", QString(), false);
@@ -121,6 +124,10 @@ void TForm1::CreateMenu() {
   RecordsMI->setObjectName(QStringLiteral("RecordsMI"));
   LanguagesMI = MainMenu1->addMenu(QString());
   LanguagesMI->setObjectName(QStringLiteral("LanguagesMI"));
+  GradeL = MakeLabel(MainMenu1, "GradeL", QString(), false);
+  GradeL->setContentsMargins(0, 0, 6, 0);
+  MainMenu1->setCornerWidget(GradeL, Qt::TopRightCorner);
+  GradeL->hide();
   AboutMI = MainMenu1->addAction(QString());
   AboutMI->setObjectName(QStringLiteral("AboutMI"));
 }
@@ -137,9 +144,14 @@ void TForm1::ReadGeometrySettings() {
   const IniFile& store = store_;
   BlockGap = static_cast<std::uint32_t>(ReadBlockGap(store));
   if (Read(store, kSaveSize)) {
-    const int width = ReadInteger(store, kFormWidth, frameGeometry().width());
-    outerSize_->Set(width, frameGeometry().height());
-    outerSize_->Set(width, ReadInteger(store, kFormHeight, frameGeometry().height()));
+    // A size too small to play in counts as none: the window keeps its designed size.
+    const QSize designed = frameGeometry().size();
+    const QSize minimum = PlayableMinimum();
+    const int width =
+        RememberedLength(ReadInteger(store, kFormWidth, designed.width()), designed.width(), minimum.width());
+    outerSize_->Set(width, designed.height());
+    outerSize_->Set(width, RememberedLength(ReadInteger(store, kFormHeight, designed.height()),
+                                            designed.height(), minimum.height()));
   }
   if (Read(store, kSavePos)) {
     move(Read(store, kFormLeft), y());
@@ -168,6 +180,10 @@ void TForm1::PlaceTopRow() {
     anchors_.Set(control, kAnchorTop | kAnchorRight);
   }
   anchors_.Set(Panel, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom);
+  topRow_.Set(DifficultTB, {{DifficultValueL, kDifficultValueLWidth},
+                            {DifficultL, kDifficultLWidth},
+                            {TreningChb, kTreningChbWidth},
+                            {TreningErrL, kTreningErrLWidth}});
 }
 
 void TForm1::WireHandlers() {
@@ -226,14 +242,15 @@ void TForm1::ShowLabels() {
   TreningErrL->setText(QString::fromStdString(Model().TreningErrLText()));
   TreningErrL->setVisible(Model().TreningErrLVisible());
   DifficultValueL->setText(QString::fromStdString(Model().DifficultValueLText()));
+  ShowGrade();
   FitLabels();
 }
 
 void TForm1::FitLabels() {
   FitLabel(TimeL, kTimeLWidth);
-  FitLabel(TreningErrL, kTreningErrLWidth);
-  FitLabel(DifficultL, kDifficultLWidth);
-  FitLabel(DifficultValueL, kDifficultValueLWidth);
+  topRow_.Apply();
+  // Longer captions make the row, and so the smallest playable window, wider.
+  ApplySizeLimits();
 }
 
 void TForm1::FitLabel(QLabel* label, int designedWidth) {

@@ -18,6 +18,7 @@
 #include "BoardPanel.h"
 #include "OuterSizer.h"
 #include "SettingsU.h"
+#include "TopRowFit.h"
 #include "game/GameSession.h"
 #include "game/PlayerDialogs.h"
 
@@ -59,6 +60,9 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   QCheckBox* TreningChb;
   QLabel* DifficultL;
   QLabel* DifficultValueL;
+  // The grade of a puzzle with one solution: the hardest technique it needs, at the menu bar's right end,
+  // above the difficulty; hidden under any puzzle.
+  QLabel* GradeL;
   QSlider* DifficultTB;
   BoardPanel* Panel;
   QTimer* Timer1;
@@ -82,7 +86,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void SaveSettings();
   // IBoardSettings
   void SetBlockGap(int pixels) override;
-  void SetUniquePuzzles(bool on) override { Model().SetUniquePuzzles(on); }
+  void SetUniquePuzzles(int choice) override { Model().SetUniquePuzzles(choice); }
 
   // Handlers.
   void FormShow();
@@ -113,11 +117,15 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   // Writes the interface strings into this window and the attached ones.
   void ApplyTexts();
 
+  // The smallest outer size at which every control and the whole board show.
+  QSize PlayableMinimum() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -133,10 +141,13 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void WireBoard();
   void PlaceWindow();
   void ReadGeometrySettings();
+  QSize ScreenRoom() const;
+  void ApplySizeLimits();
   void PlaceTopRow();
   void WireHandlers();
   void ShowLabels();
   void FitLabels();
+  void ShowGrade();
   void FitLabel(QLabel* label, int designedWidth);
   void PressCell(int index, MouseButton button);
   void EnterDigit(int index, int digit);
@@ -158,6 +169,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   TAboutF* about_ = nullptr;
   TRecordsListF* records_ = nullptr;
   Anchors anchors_;
+  TopRowFit topRow_;
   OuterSizer* outerSize_;
   LanguageMenu* languages_ = nullptr;
   bool shown_ = false;

@@ -17,6 +17,7 @@
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsSection.h"
 #include "texts/Languages.h"
+#include "texts/StepText.h"
 
 namespace sudoku {
 
@@ -51,6 +52,7 @@ void TForm1::SaveSettings() {
 
 void TForm1::SetBlockGap(int pixels) {
   BlockGap = static_cast<std::uint32_t>(std::max(0, pixels));
+  ApplySizeLimits();
   Guarded([this] { PanelResize(); });
 }
 
@@ -72,6 +74,8 @@ void TForm1::ApplyTexts() {
   TreningChb->setToolTip(HintText(t.StrHintTraining));
   DifficultValueL->setToolTip(HintText(t.StrHintDifficulty));
   DifficultTB->setToolTip(HintText(t.StrHintDifficultyBar));
+  GradeL->setToolTip(HintText(t.StrHintGrade));
+  ShowGrade();
   FitLabels();
   // The cells' spoken names follow the language too.
   Panel->ShowCells();
@@ -79,6 +83,14 @@ void TForm1::ApplyTexts() {
   if (settings_) settings_->ApplyTexts(t);
   if (about_) about_->ApplyTexts(t);
   if (records_) records_->ApplyTexts(t);
+}
+
+void TForm1::ShowGrade() {
+  const auto& grade = Model().Grade();
+  GradeL->setVisible(grade.has_value());
+  if (!grade) return;
+  const InterfaceStrings& t = Texts();
+  GradeL->setText(PlainText(grade->Solved ? TechniqueName(grade->Hardest, t) : t.StrGradeStuck));
 }
 
 void TForm1::DifficultTBChange() {
@@ -161,7 +173,10 @@ void TForm1::Conclude(PressOutcome outcome) {
 // activation back (and on Qt's offscreen platform); the window asks for it then, as the dialog was ours.
 void TForm1::ReturnFocusToBoard() {
   Panel->setFocus(Qt::OtherFocusReason);
-  if (isVisible() && !isMinimized() && QApplication::activeWindow() == nullptr) activateWindow();
+  // A dialog just hidden may still count as the active window until the window system says otherwise;
+  // the main window then takes the keys back itself.
+  const QWidget* active = QApplication::activeWindow();
+  if (isVisible() && !isMinimized() && (active == nullptr || !active->isVisible())) activateWindow();
 }
 
 void TForm1::FormKeyDown(int key) {

@@ -101,6 +101,7 @@ void TForm1::showEvent(QShowEvent* event) {
     FormShow();
   }
   QMainWindow::showEvent(event);
+  ApplySizeLimits();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 #include "WindowPlaces.h"
 
 #include "OuterSizer.h"
+#include "game/WindowFit.h"
 #include "storage/SettingsKeys.h"
 
 namespace sudoku {
@@ -11,29 +12,40 @@ void SetOuterSize(QWidget* window, int width, int height) {
   if (window) OuterSizer::Of(window)->Set(width, height);
 }
 
-// The chooser is smaller than other windows by design; its nine buttons stay usable down to this.
-constexpr int kSmallestChooser = 96;
-
 // A hand-edited size or place never hides a window: it is kept usable and on the screen.
 void KeepOnScreen(QWidget* window, int minimumWidth = kUsableWindowWidth,
                   int minimumHeight = kUsableWindowHeight) {
   if (window) OuterSizer::Of(window)->KeepOnScreen(minimumWidth, minimumHeight);
 }
 
+// A remembered size below the smallest at which the window can be used counts as none, each length on its
+// own: the window keeps the size it has without one.
+template <typename Key>
+void RestoreSize(QWidget* window, const IniFile& store, const Key& widthKey, const Key& heightKey,
+                 QSize absent, QSize minimum) {
+  const int width = RememberedLength(store.ReadInteger(widthKey.Section, widthKey.Name, absent.width()),
+                                     absent.width(), minimum.width());
+  SetOuterSize(window, width, window->frameGeometry().height());
+  SetOuterSize(window, width,
+               RememberedLength(store.ReadInteger(heightKey.Section, heightKey.Name, absent.height()),
+                                absent.height(), minimum.height()));
+  KeepOnScreen(window, minimum.width(), minimum.height());
+}
+
+// Below this the chooser's tabs no longer show their titles whole.
+constexpr QSize kSmallestChooser(128, 128);
+
 }  // namespace
 
 void RestoreWindowSizes(const IniFile& store, const RememberedWindows& windows) {
   if (windows.Chooser) {
-    const int width = Read(store, kSetFormWidth);
-    SetOuterSize(windows.Chooser, width, windows.Chooser->frameGeometry().height());
-    SetOuterSize(windows.Chooser, width, Read(store, kSetFormHeight));
-    KeepOnScreen(windows.Chooser, kSmallestChooser, kSmallestChooser);
+    RestoreSize(windows.Chooser, store, kSetFormWidth, kSetFormHeight,
+                {kSetFormWidth.Default, kSetFormHeight.Default}, kSmallestChooser);
   }
+  // The records window's own size is the smallest that shows all ten places.
   if (QWidget* records = windows.Records) {
-    const int width = ReadInteger(store, kRecFormWidth, records->frameGeometry().width());
-    SetOuterSize(records, width, records->frameGeometry().height());
-    SetOuterSize(records, width, ReadInteger(store, kRecFormHeight, records->frameGeometry().height()));
-    KeepOnScreen(records);
+    const QSize own = records->frameGeometry().size();
+    RestoreSize(records, store, kRecFormWidth, kRecFormHeight, own, own);
   }
 }
 
@@ -67,13 +79,16 @@ void StoreWindowSizes(IniWriter& store, const RememberedWindows& windows) {
 void StoreWindowPositions(IniWriter& store, const RememberedWindows& windows) {
   Write(store, kFormLeft, windows.Main->x());
   Write(store, kFormTop, windows.Main->y());
+  // The dialogs are hidden at exit: their places are where their frames were left.
   if (windows.Settings) {
-    Write(store, kSettingsFormLeft, windows.Settings->x());
-    Write(store, kSettingsFormTop, windows.Settings->y());
+    const QPoint place = OuterSizer::Of(windows.Settings)->Place();
+    Write(store, kSettingsFormLeft, place.x());
+    Write(store, kSettingsFormTop, place.y());
   }
   if (windows.Records) {
-    Write(store, kRecFormLeft, windows.Records->x());
-    Write(store, kRecFormTop, windows.Records->y());
+    const QPoint place = OuterSizer::Of(windows.Records)->Place();
+    Write(store, kRecFormLeft, place.x());
+    Write(store, kRecFormTop, place.y());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameTestSupport.h"
+#include "engine/Ladder.h"
 #include "engine/Solver.h"
 #include "engine/UniquePuzzle.h"
 
@@ -105,6 +106,45 @@ TEST(UniquePuzzles, TurningItOffAgainGoesBackToTheDesignedGame) {
   elements.Generate();
   elements.MakeMask(54);
   ExpectSameAsElements(game, elements);
+}
+
+TEST(UniquePuzzles, ByLogicEveryDifficultyHidesItsCountAndTheLadderSolvesIt) {
+  FakeView view;
+  GameSession session{view, UnusedStore(), 32};
+  Game& game = session.Model();
+  game.SetUniquePuzzles(kLogicPuzzles);
+  for (int difficulty = 1; difficulty <= 10; ++difficulty) {
+    game.DifficultTBChange(difficulty);
+    for (int round = 0; round < 3; ++round) {
+      game.StartNewGame();
+      EXPECT_EQ(HiddenCount(game), 4 * difficulty + 14) << difficulty;
+      EXPECT_EQ(CountSolutions(ShownBoard(game), 2), 1) << difficulty;
+      ASSERT_TRUE(game.Grade().has_value());
+      EXPECT_TRUE(game.Grade()->Solved) << difficulty;
+      EXPECT_EQ(GradePuzzle(ShownBoard(game)).Hardest, game.Grade()->Hardest);
+    }
+  }
+}
+
+TEST(UniquePuzzles, TheGradeIsKeptUnderAChoiceWithOneSolutionOnly) {
+  FakeView view;
+  GameSession session{view, UnusedStore(), 33};
+  Game& game = session.Model();
+  game.DifficultTBChange(10);
+  EXPECT_FALSE(game.Grade().has_value());
+  game.SetUniquePuzzles(kOneSolutionPuzzles);
+  game.StartNewGame();
+  ASSERT_TRUE(game.Grade().has_value());
+  EXPECT_EQ(game.Grade()->Solved, GradePuzzle(ShownBoard(game)).Solved);
+  const SavedGame saved = game.Saved();
+  game.SetUniquePuzzles(kAnyPuzzles);
+  game.StartNewGame();
+  EXPECT_FALSE(game.Grade().has_value());
+  // A restored game with one solution is graded again by its open cells.
+  game.SetUniquePuzzles(kLogicPuzzles);
+  game.Restore(saved);
+  ASSERT_TRUE(game.Grade().has_value());
+  EXPECT_EQ(game.Grade()->Score, GradePuzzle(ShownBoard(game)).Score);
 }
 
 }  // namespace

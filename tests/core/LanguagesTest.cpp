@@ -15,10 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LanguageTable, HoldsSixtyThreeEntriesWithDistinctFieldsAndKeys) {
+TEST(LanguageTable, HoldsEveryEntryOnceWithDistinctFieldsAndKeys) {
   const auto entries = LanguageEntries();
-  ASSERT_EQ(entries.size(), 63u);
-  EXPECT_EQ(sizeof(InterfaceStrings), 63 * sizeof(std::string));
+  ASSERT_EQ(entries.size(), 114u);
+  EXPECT_EQ(sizeof(InterfaceStrings), 114 * sizeof(std::string));
   std::set<std::string_view> keys;
   InterfaceStrings marked;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -30,7 +30,8 @@ TEST(LanguageTable, HoldsSixtyThreeEntriesWithDistinctFieldsAndKeys) {
   for (std::size_t i = 0; i < entries.size(); ++i)
     EXPECT_EQ(marked.*entries[i].text, std::to_string(i));
   EXPECT_EQ(entries.front().key, "lng_main_tren");
-  EXPECT_EQ(entries.back().key, "lng_dlg_caption_wrong");
+  EXPECT_EQ(entries[62].key, "lng_dlg_caption_wrong");
+  EXPECT_EQ(entries.back().key, "lng_step_alternating_chain");
 }
 
 TEST(LanguageTable, EveryBuiltInTextIsOneNonEmptyLine) {

@@ -58,11 +58,12 @@ TEST_F(SettingsIniTest, MissingKeysReadAsTheirDefaults) {
                                {kSaturation, 0},
                                {kSectw, 10},
                                {kColorPanel, 0},
-                               {kFontColor, 0}}) {
+                               {kFontColor, 0},
+                               {kUniquePuzzles, 0}}) {
     EXPECT_EQ(Read(store, c.key), c.expected) << c.key.Name;
   }
-  for (const FlagKey& key : {kTrening, kUseSkin, kUseColorPanel, kSaveSize, kSavePos, kSaveDiffTren,
-                             kSaveGame, kSaveLang, kUniquePuzzles}) {
+  for (const FlagKey& key :
+       {kTrening, kUseSkin, kUseColorPanel, kSaveSize, kSavePos, kSaveDiffTren, kSaveGame, kSaveLang}) {
     EXPECT_FALSE(Read(store, key)) << key.Name;
   }
   EXPECT_EQ(Read(store, kSaveLangName), "rus_int");

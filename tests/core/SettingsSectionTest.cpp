@@ -46,7 +46,7 @@ TEST(SettingsSectionTest, WritesEveryKeyButTheLanguageInTheFilesOrderAndReadsBac
   values.UseColorPanel = true;
   values.SaveSize = values.SavePos = values.SaveDiffTren = values.SaveGame = values.SaveLang = true;
   values.FontColor = 0xFF;
-  values.UniquePuzzles = true;
+  values.UniquePuzzles = 1;
   WriteSettingsSection(store, values);
   EXPECT_EQ(folder.Read("settings.ini"),
             "[settings]\r\nuseskin=1\r\nskinname=Wood (internal)\r\nhueoffset=120\r\nsaturation=35\r\n"
@@ -66,6 +66,30 @@ TEST(SettingsSectionTest, AnEmptyGapIsStoredEmptyAndReadsAsTen) {
   EXPECT_EQ(store.ReadString("settings", "sectw", "?"), "");
   EXPECT_EQ(ReadSettingsSection(store, "").Sectw, "10");
   EXPECT_EQ(ReadBlockGap(store), 10);
+}
+
+TEST(SettingsSectionTest, TheChoiceOfPuzzlesKeepsTheOldFlagsMeaning) {
+  struct Case {
+    const char* stored;
+    int choice;
+  };
+  for (const Case& c :
+       {Case{nullptr, 0}, {"0", 0}, {"1", 1}, {"2", 2}, {"-1", 1}, {"3", 1}, {"0x2", 2}, {"on", 0}}) {
+    TempFolder folder;
+    IniFile store(folder / "settings.ini");
+    if (c.stored != nullptr) store.WriteString("settings", "uniquepuzzles", c.stored);
+    EXPECT_EQ(ReadPuzzleChoice(store), c.choice) << (c.stored ? c.stored : "missing");
+    EXPECT_EQ(ReadSettingsSection(store, "").UniquePuzzles, c.choice);
+  }
+  for (const int choice : {0, 1, 2}) {
+    TempFolder folder;
+    IniFile store(folder / "settings.ini");
+    SettingsSection values;
+    values.UniquePuzzles = choice;
+    WriteSettingsSection(store, values);
+    EXPECT_EQ(store.ReadString("settings", "uniquepuzzles", "?"), std::to_string(choice));
+    EXPECT_EQ(ReadSettingsSection(store, "").UniquePuzzles, choice);
+  }
 }
 
 }  // namespace

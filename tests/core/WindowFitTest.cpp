@@ -46,6 +46,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"extreme integers", {INT_MIN, INT_MAX, INT_MAX, INT_MIN}, {0, 588, 1024, 150}},
                       FitCase{"exactly the area", {0, 0, 1024, 738}, {0, 0, 1024, 738}}));
 
+struct LengthCase {
+  const char* what;
+  int stored;
+  int kept;
+};
+
+class RememberedLengthTable : public ::testing::TestWithParam<LengthCase> {};
+
+// Designed 450, playable from 428.
+TEST_P(RememberedLengthTable, KeepsOnlyAPlayableLength) {
+  EXPECT_EQ(RememberedLength(GetParam().stored, 450, 428), GetParam().kept) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowWidth, RememberedLengthTable,
+                         ::testing::Values(LengthCase{"negative", -5, 450}, LengthCase{"zero", 0, 450},
+                                           LengthCase{"below the playable minimum", 427, 450},
+                                           LengthCase{"the playable minimum", 428, 428},
+                                           LengthCase{"larger than designed", 600, 600},
+                                           LengthCase{"smallest integer", INT_MIN, 450}));
+
 TEST(FitToScreen, KeepsAPlaceOnAScreenRightOfThePrimary) {
   const Rect second{1024, 0, 1280, 1024};
   EXPECT_EQ(FitToScreen({1100, 50, 500, 500}, second), (Rect{1100, 50, 500, 500}));

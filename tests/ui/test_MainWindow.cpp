@@ -375,7 +375,7 @@ class MainWindowTest : public QObject {
     Form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Form()));
     Form().DifficultTB->setFocus();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form().DifficultTB));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form().DifficultTB));
     QTest::keyClick(Form().DifficultTB, Qt::Key_F5);
 
     // The first showing started two games (the stored difficulty, then the game itself); F5 the third.

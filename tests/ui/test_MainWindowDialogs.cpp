@@ -163,7 +163,7 @@ class MainWindowDialogsTest : public QObject {
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QWidget* board = form_->Panel;
-    QCOMPARE(QApplication::focusWidget(), board);
+    QTRY_COMPARE(QApplication::focusWidget(), board);
     const int k = form_->CursorCell();
     QWidget* page = nullptr;
     OnNextModal([&](QWidget* w) {

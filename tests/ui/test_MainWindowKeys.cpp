@@ -85,7 +85,7 @@ class MainWindowKeysTest : public QObject {
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form().Panel));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form().Panel));
   }
 
   void cleanup() {

@@ -142,10 +142,10 @@ class ProgramTest : public QObject {
   }
 
   void rememberedSizesAndPlacesComeBackAndMissingOnesKeepTheirDefaults() {
-    WriteFile("settings.ini", "[settings]\r\nsavesize=1\r\nsavepos=1\r\n[global]\r\nrecform_height=280\r\n");
+    WriteFile("settings.ini", "[settings]\r\nsavesize=1\r\nsavepos=1\r\n[global]\r\nrecform_height=330\r\n");
     Start();
     QCOMPARE(Form().frameGeometry().size(), QSize(450, 450));
-    QCOMPARE(program_->Records().frameGeometry().height(), 280);
+    QCOMPARE(program_->Records().frameGeometry().height(), 330);
     QCOMPARE(program_->Chooser().frameGeometry().size(), QSize(128, 138));
     QCOMPARE(Settings().pos(), QPoint(100, 70));
     Form().resize(520, 480);

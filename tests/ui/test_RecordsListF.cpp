@@ -153,6 +153,45 @@ class RecordsListFTest : public QObject {
                             .arg(window.RecordsM->viewport()->height())));
   }
 
+  // A name longer than its column widens the window until its time shows; one wider than the screen
+  // leaves the window as wide as the screen and the scroll bar to reach the time.
+  void aLongNameDoesNotHideItsTime_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("60 characters") << 60 << false;
+    QTest::newRow("wider than the screen") << 200 << true;
+  }
+
+  void aLongNameDoesNotHideItsTime() {
+    QFETCH(int, length);
+    QFETCH(bool, scrolls);
+    QTemporaryDir folder;
+    IniFile store = StoreIn(folder);
+    WritePlace(store, 1, std::string(static_cast<std::size_t>(length), 'W'), 312);
+    TRecordsListF window(store);
+    QRect timeEnd;
+    int viewportWidth = 0;
+    QRect outer;
+    bool scrollBar = false;
+    testing::OnNextModal([&](QWidget*) {
+      QTextCursor cursor(window.RecordsM->document()->findBlockByNumber(0));
+      cursor.movePosition(QTextCursor::EndOfBlock);
+      timeEnd = window.RecordsM->cursorRect(cursor);
+      viewportWidth = window.RecordsM->viewport()->width();
+      outer = window.frameGeometry();
+      scrollBar = window.RecordsM->horizontalScrollBar()->isVisible();
+      window.accept();
+    });
+    window.exec();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(outer),
+             qPrintable(QString("window %1 wide at %2").arg(outer.width()).arg(outer.x())));
+    QCOMPARE(scrollBar, scrolls);
+    if (!scrolls)
+      QVERIFY2(timeEnd.right() <= viewportWidth,
+               qPrintable(QString("time ends at %1 of %2").arg(timeEnd.right()).arg(viewportWidth)));
+  }
+
   void createdWithItsDesignedGeometry() {
     QTemporaryDir folder;
     const IniFile store = StoreIn(folder);

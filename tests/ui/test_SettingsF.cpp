@@ -17,6 +17,7 @@
 #include "storage/SettingsIni.h"
 #include "support/ModalDriver.h"
 #include "texts/Languages.h"
+#include "texts/StepText.h"
 
 namespace sudoku {
 
@@ -349,12 +350,48 @@ class SettingsFTest : public QObject {
 
   void theOptionOfPuzzlesWithOneSolutionReachesTheGameAndTheFile() {
     Start("[settings]\r\nuniquepuzzles=1\r\n");
-    QVERIFY(settings_->UniquePuzzlesChb->isChecked());
+    QCOMPARE(settings_->UniquePuzzlesCmb->currentIndex(), 1);
     QVERIFY(form_->Model().UniquePuzzles());
-    settings_->UniquePuzzlesChb->setChecked(false);
+    settings_->UniquePuzzlesCmb->setCurrentIndex(0);
     QVERIFY(!form_->Model().UniquePuzzles());
     OpenSettings([](TSettingsF& dialog) { dialog.SaveB->click(); });
     QCOMPARE(Stored("uniquepuzzles"), QString("0"));
+  }
+
+  void eachChoiceOfPuzzlesGoesFromTheFileThroughTheDialogToTheGameAndBack_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("choice");
+    QTest::newRow("any") << "0" << 0;
+    QTest::newRow("one solution") << "1" << 1;
+    QTest::newRow("logic") << "2" << 2;
+    QTest::newRow("an old flag's other on") << "-1" << 1;
+    QTest::newRow("a number no choice knows") << "7" << 1;
+    QTest::newRow("not a number") << "yes" << 0;
+  }
+
+  void eachChoiceOfPuzzlesGoesFromTheFileThroughTheDialogToTheGameAndBack() {
+    QFETCH(QString, stored);
+    QFETCH(int, choice);
+    Start(("[settings]\r\nuniquepuzzles=" + stored + "\r\n").toUtf8());
+    QCOMPARE(settings_->UniquePuzzlesCmb->currentIndex(), choice);
+    QCOMPARE(settings_->UniquePuzzlesCmb->count(), 3);
+    QCOMPARE(form_->Model().UniquePuzzles(), choice);
+    OpenSettings([](TSettingsF& dialog) { dialog.SaveB->click(); });
+    QCOMPARE(Stored("uniquepuzzles"), QString::number(choice));
+  }
+
+  void theGradeShowsUnderAChoiceWithOneSolutionAndNamesTheHardestTechnique() {
+    Start("[settings]\r\nuniquepuzzles=2\r\n");
+    form_->NewGameMIClick();
+    const auto& grade = form_->Model().Grade();
+    QVERIFY(grade.has_value());
+    QVERIFY(grade->Solved);
+    QVERIFY(form_->GradeL->isVisible());
+    QCOMPARE(form_->GradeL->text(), QString::fromStdString(TechniqueName(grade->Hardest, Texts())));
+    settings_->UniquePuzzlesCmb->setCurrentIndex(0);
+    form_->NewGameMIClick();
+    QVERIFY(!form_->Model().Grade().has_value());
+    QVERIFY(!form_->GradeL->isVisible());
   }
 
   void theDialogNeverGetsLowerThanThreeHundredPixels() {

@@ -1,0 +1,25 @@
+// The program's names on the desktop, and its icon from the theme or from the program itself.
+#include "ProgramIdentity.h"
+
+// The resource lies in a static library, whose initialiser no one would otherwise call.
+static void InitProgramIconResource() {
+  Q_INIT_RESOURCE(ProgramIcon);
+}
+
+namespace sudoku {
+
+QIcon ProgramIcon() {
+  InitProgramIconResource();
+  QIcon builtIn;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    builtIn.addFile(QStringLiteral(":/icons/sudoku-%1.png").arg(size), QSize(size, size));
+  return QIcon::fromTheme(QString::fromLatin1(kDesktopEntryId), builtIn);
+}
+
+void ApplyProgramIdentity(QGuiApplication& application) {
+  QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryId));
+  application.setWindowIcon(ProgramIcon());
+}
+
+}  // namespace sudoku
