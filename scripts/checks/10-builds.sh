@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Builds the game as users and packagers do, warnings as errors: Release and RelWithDebInfo with g++ and
-# once with clang; runs the core suite of the Release build, whose -O3 may change what the code does.
+# Checks that every source file follows .clang-format, then builds the game as users and packagers do,
+# warnings as errors: Release and RelWithDebInfo with g++ and once with clang; runs the core suite of the
+# Release build, whose -O3 may change what the code does.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/scripts/lib/packages.sh"
 source "$root/scripts/lib/builds.sh"
-ensure_packages g++ clang cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
+ensure_packages g++ clang clang-format cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
+
+echo "-- layout: clang-format"
+# Every C++ file of the project, tracked or new; a file that differs from its formatted self fails.
+(cd "$root" && find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort |
+  xargs clang-format --dry-run --Werror)
 
 echo "-- g++ Release"
 build_release

@@ -3,7 +3,6 @@
 
 #include <limits>
 #include <stdexcept>
-#include <utility>
 
 #include "engine/LogicPuzzle.h"
 #include "engine/UniquePuzzle.h"
@@ -25,11 +24,11 @@ std::string MarksText(DigitSet marks) {
   return text;
 }
 
-Game::Game(IGameView& view, IniFile& store) : view_(view), store_(store) {
+Game::Game() {
   PlaceCells();
 }
 
-Game::Game(IGameView& view, IniFile& store, std::uint32_t seed) : Elements(seed), view_(view), store_(store) {
+Game::Game(std::uint32_t seed) : Elements(seed) {
   PlaceCells();
 }
 
@@ -45,7 +44,6 @@ void Game::NewGame(int hiddenCount) {
   treningErrText_ = "0";
   MistakeCount = 0;
   timeText_ = "0:00:00";
-  if (view_.PanelCellCount() != kCellCount) throw GameError("Error 003: Элементов <>81");
   MakePuzzle(hiddenCount);
   for (int k = 0; k < kCellCount; ++k)
     ClearCell(k);
@@ -54,10 +52,10 @@ void Game::NewGame(int hiddenCount) {
       Cells[(r - 1) * 9 + (c - 1)].Solution = Elements.Grid[c][r];
   }
   for (int k = 0; k < kCellCount; ++k) {
-    if (Elements.Shown[k] == 1) OpenCell(k);
+    if (Elements.Shown[k] != 1) continue;
+    OpenCell(k);
+    Cells[k].Given = true;
   }
-  view_.BoardReplaced();
-  view_.PanelResize();
   ElapsedSeconds = 0;
   SwitchClock(true);
 }
@@ -87,22 +85,32 @@ void Game::GradeOpenCells() {
   grade_ = GradeIfUnique(puzzle);
 }
 
+void Game::KeepBoardOf(const Game& other) {
+  Elements = other.Elements;
+  Cells = other.Cells;
+  ElapsedSeconds = other.ElapsedSeconds;
+  clockOn_ = other.clockOn_;
+}
+
 int Game::HiddenForDifficulty() {
   GameDifficulty = static_cast<std::uint8_t>(difficultyPosition_);
   return (difficultyPosition_ - 1) * 4 + 18;
 }
 
-void Game::DifficultTBChange(int position) {
+bool Game::DifficultTBChange(int position) {
   difficultyPosition_ = position;
   const std::string text = std::to_string(position);
-  if (difficultValueText_ == text) return;
+  if (difficultValueText_ == text) return false;
   difficultValueText_ = text;
   StartNewGame();
+  return true;
 }
 
-void Game::TreningChbClick(bool checked) {
+bool Game::TreningChbClick(bool checked) {
   training_ = checked;
-  if (!checked) StartNewGame();
+  if (checked) return false;
+  StartNewGame();
+  return true;
 }
 
 void Game::CheckIndex(int index) const {
@@ -117,6 +125,7 @@ void Game::ClearCell(int index) {
   cell.Pressed = false;
   cell.Text.clear();
   cell.Solved = false;
+  cell.Given = false;
 }
 
 void Game::OpenCell(int index) {
@@ -156,10 +165,10 @@ void Game::Timer1Timer() {
   timeText_ = sudoku::TimeText(ElapsedSeconds);
 }
 
-void Game::SwitchClock(bool on) {
-  if (clockOn_ == on) return;
+bool Game::SwitchClock(bool on) {
+  if (clockOn_ == on) return false;
   clockOn_ = on;
-  view_.SetClockRunning(on);
+  return true;
 }
 
 }  // namespace sudoku

@@ -1,5 +1,5 @@
-// The game in progress: the 81 cells, the generator, the difficulty, the mistakes and the clock, and its
-// rules.
+// The game in progress as a value: the 81 cells, the generator, the difficulty, the mistakes and the clock,
+// and its rules. It asks and shows nothing; a copy is a full snapshot of the game.
 #pragma once
 
 #include <array>
@@ -9,17 +9,11 @@
 
 #include "engine/ElementsU.h"
 #include "engine/LogicPuzzle.h"
-#include "game/BoardLayout.h"
-#include "game/PlayerDialogs.h"
-#include "storage/IniFile.h"
-#include "storage/SavedGame.h"
+#include "storage/SavedGameFields.h"
+#include "util/CellCount.h"
 #include "util/DigitSet.h"
 
 namespace sudoku {
-
-inline constexpr int kCellCount = 81;
-
-struct RecordPlace;
 
 // One cell of the board: its game fields and what its button shows.
 struct GameCell {
@@ -28,6 +22,7 @@ struct GameCell {
   std::uint8_t Column = 1;  // 1..9
   std::uint8_t Row = 1;     // 1..9
   bool Solved = false;
+  bool Given = false;  // shown from the start of the game, not entered by the player
   bool Pressed = false;
   std::string Text;  // "", a digit, or three lines of marks joined by CR LF
 };
@@ -47,34 +42,14 @@ enum class Verdict {
   Lost,          // normal mode: the game is lost; the board is left as it stood
 };
 
-// What a press on a cell, or a digit entered in it, led to.
-enum class PressOutcome {
-  Ignored,       // a solved cell
-  MarksStored,   // the chooser closed without a digit
-  Right,         // a right digit, the game goes on
-  WonNewGame,    // the last digit, and the player chose a new game
-  WonQuit,       // the last digit, and the player chose to quit
-  WrongCounted,  // a wrong digit in training mode
-  LostNewGame,   // a wrong digit in normal mode, and the player chose a new game
-  LostQuit,      // a wrong digit in normal mode, and the player chose to quit
-};
-
-constexpr bool EndsProgram(PressOutcome outcome) {
-  return outcome == PressOutcome::WonQuit || outcome == PressOutcome::LostQuit;
-}
-
 // The three lines of pencil marks, 5 characters each, joined by CR LF: {1, 5, 9} -> "1    \r\n  5  \r\n 9".
 std::string MarksText(DigitSet marks);
 
 class Game {
  public:
-  // `store` is the settings file that holds the records table; it outlives the game.
-  Game(IGameView& view, IniFile& store);
+  Game();
   // A pinned random source, for tests and benchmarks.
-  Game(IGameView& view, IniFile& store, std::uint32_t seed);
-
-  // Must be set before a cell is pressed or a game is won.
-  void SetDialogs(IPlayerDialogs* dialogs) { dialogs_ = dialogs; }
+  explicit Game(std::uint32_t seed);
 
   TElements Elements;
   std::array<GameCell, kCellCount> Cells{};
@@ -105,9 +80,10 @@ class Game {
   void NewGame(int hiddenCount);
   int HiddenForDifficulty();
   void StartNewGame() { NewGame(HiddenForDifficulty()); }
-  void NewGameMIClick() { StartNewGame(); }
-  void DifficultTBChange(int position);
-  void TreningChbClick(bool checked);
+  // The track bar moved to `position`; true when that started a new game.
+  bool DifficultTBChange(int position);
+  // The training box changed; true when that started a new game (unticking it does).
+  bool TreningChbClick(bool checked);
 
   // Cells.
   void ClearCell(int index);
@@ -117,53 +93,42 @@ class Game {
   void CountMistake();
   bool CheckWin() const;
 
-  // A press with `button` on cell `index`, whose place `frame` gives: asks the chooser, then stores the marks
-  // or judges the digit and reports the verdict.
-  PressOutcome Button1MouseDown(int index, MouseButton button, const CellFrame& frame);
+  // What JudgeDigit would decide for digit 1..9 in cell `index`, without changing anything.
+  Verdict VerdictFor(int index, int digit) const;
   // Judges digit 1..9 in cell `index` and applies it to the board (the cell opens, or the mistake is
   // counted); asks and shows nothing. Any other digit throws std::out_of_range.
   Verdict JudgeDigit(int index, int digit);
-  // A digit entered without the chooser, as a press that chose it would: the cell is shown pressed, the
-  // digit judged, and the verdict reported with the same messages, questions and records.
-  PressOutcome EnterDigit(int index, int digit);
-  // The reports of a verdict: the win report and the new-game question, the warning, or the loss question.
-  PressOutcome ReportVerdict(Verdict verdict);
   // Stores the marks of an unsolved cell and shows it released, as the chooser closed without a digit does;
   // false, and nothing changed, for a solved cell.
   bool StoreMarks(int index, DigitSet marks);
+  // Shows the cell pressed while the player chooses its value.
+  void PressCell(int index);
 
-  // The clock.
+  // The clock: one second on, and switching it; SwitchClock is true when the state changed.
   void Timer1Timer();
-  void ApplicationMinimized() { SwitchClock(false); }
-  void ApplicationRestore() { SwitchClock(true); }
+  bool SwitchClock(bool on);
 
-  // The report of a won game: stops the clock, then the message or the record prompt and the records window.
-  void ShowWin();
-
-  // The game as a saved game keeps it: the solution grid, the solved cells, the mode, the difficulty of the
-  // game and its seconds.
+  // The game as a saved game keeps it: the solution grid, the solved and the given cells, the marks, the
+  // mode, the difficulty of the game and its seconds.
   SavedGame Saved() const;
   // Puts a saved game on the board: the mode and the difficulty position as if the player had set them
-  // (either may start a new game, which the saved board then replaces), the seconds, the grid and the
-  // solved cells, then the clock runs on. Marks and the mistake count are not carried over. A game that no
-  // decoder gives (a digit outside 1..9, a difficulty outside 1..10, negative seconds) throws
+  // (either may start a new game, which the saved board then replaces), the seconds, the grid, the solved
+  // and given cells and the marks, then the clock runs on. The mistake count is not carried over. A game
+  // that no decoder gives (a digit outside 1..9, a difficulty outside 1..10, negative seconds) throws
   // std::invalid_argument before anything changes.
   void Restore(const SavedGame& saved);
+  // Throws std::invalid_argument for a game that Restore refuses.
+  static void CheckRestorable(const SavedGame& saved);
+  // The board, the generator and the clock of `other`, the rest kept: what a new game refused by its
+  // board check leaves, its counters reset and the board as it was.
+  void KeepBoardOf(const Game& other);
 
  private:
   void PlaceCells();
   void MakePuzzle(int hiddenCount);
   void GradeOpenCells();
-  void PressCell(int index);
-  void SwitchClock(bool on);
-  IPlayerDialogs& Dialogs() const;
-  void ShowTrainingWin(int seconds);
-  std::string RecordPrompt(int seconds, const RecordPlace& previous) const;
   void CheckIndex(int index) const;
 
-  IGameView& view_;
-  IniFile& store_;
-  IPlayerDialogs* dialogs_ = nullptr;
   int difficultyPosition_ = 1;
   std::string difficultValueText_ = "1";
   bool training_ = false;

@@ -6,9 +6,7 @@
 
 namespace sudoku {
 
-namespace {
-
-void CheckSaved(const SavedGame& saved) {
+void Game::CheckRestorable(const SavedGame& saved) {
   for (std::uint8_t digit : saved.Solution) {
     if (digit < 1 || digit > 9) throw std::invalid_argument("saved game: a solution digit outside 1..9");
   }
@@ -17,14 +15,14 @@ void CheckSaved(const SavedGame& saved) {
   if (saved.Seconds < 0) throw std::invalid_argument("saved game: negative seconds");
 }
 
-}  // namespace
-
 SavedGame Game::Saved() const {
   SavedGame saved;
   for (int k = 0; k < kCellCount; ++k) {
     const ColRow place = IndexToColRow(k);
     saved.Solution[k] = Elements.Grid[place.Column][place.Row];
     saved.Solved[k] = Cells[k].Solved;
+    saved.Given[k] = Cells[k].Given;
+    saved.Marks[k] = Cells[k].Marks;
   }
   saved.Training = training_;
   saved.Difficulty = GameDifficulty;
@@ -33,7 +31,7 @@ SavedGame Game::Saved() const {
 }
 
 void Game::Restore(const SavedGame& saved) {
-  CheckSaved(saved);
+  CheckRestorable(saved);
   // The mode and the difficulty go through their handlers as the player's changes would, and only when they
   // change; unticking training or moving the track bar starts a new game, which the board below replaces.
   if (saved.Training != training_) TreningChbClick(saved.Training);
@@ -48,11 +46,15 @@ void Game::Restore(const SavedGame& saved) {
     Elements.Grid[place.Column][place.Row] = saved.Solution[k];
     ClearCell(k);
     Cells[k].Solution = saved.Solution[k];
-    if (saved.Solved[k]) OpenCell(k);
+    if (saved.Solved[k])
+      OpenCell(k);
+    else if (saved.Marks[k] != kNoDigits)
+      SetCellMarks(k, saved.Marks[k]);
+    // A solved cell keeps the marks it had before its digit went in, unseen as they were.
+    Cells[k].Marks = saved.Marks[k];
+    Cells[k].Given = saved.Given[k] && saved.Solved[k];
   }
   GradeOpenCells();
-  view_.BoardReplaced();
-  view_.PanelResize();
   SwitchClock(true);
 }
 

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "storage/FileSync.h"
-#include "storage/IniFile.h"
+#include "util/Errors.h"
 
 namespace sudoku {
 namespace {

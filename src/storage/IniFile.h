@@ -35,13 +35,9 @@
 #include <string_view>
 #include <vector>
 
-namespace sudoku {
+#include "util/Errors.h"
 
-// A write the file system refused: "Unable to write to <full path>". The old file is left intact.
-class IniWriteError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace sudoku {
 
 // Where writes go: straight to the file (IniFile) or into a batch that reaches it as one (IniFile::Batch).
 // The typed writes store integers in decimal and flags as "1" or "0".

@@ -1,6 +1,7 @@
 // The unfinished game in section "save": hexadecimal groups of its digits, guarded by an MD5 digest.
 #include "storage/SavedGame.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,12 @@ constexpr std::size_t kSolutionGroupLength = 15;
 constexpr std::size_t kTailDigits = 6;
 constexpr int kTailKey = 9;
 constexpr int kDigestKey = 0;
+
+// The keys beside the designed ten: the given cells and the marks, each "text/digest".
+constexpr std::string_view kGivensKey = "savegivens";
+constexpr std::string_view kMarksKey = "savemarks";
+constexpr char kDigestSeparator = '/';
+constexpr std::size_t kMarkDigits = 3;  // a set of marks as three hexadecimal digits, up to 3FE
 
 // Characters from `start` on, or "" when the text is shorter.
 std::string_view From(std::string_view text, std::size_t start) {
@@ -96,6 +103,82 @@ SavedGameReading ParseTexts(const StoredTexts& texts) {
   return SavedGameReading{game, SavedGameRefusal::None};
 }
 
+// A new key's value: its text, then the digest of that text together with the designed keys' digest.
+std::string Sealed(const std::string& text, const std::string& gameDigest) {
+  return text + kDigestSeparator + Md5Text(text + gameDigest);
+}
+
+// The text of a new key whose digest matches, or nothing.
+std::optional<std::string> Unsealed(const IniFile& store, std::string_view key,
+                                    const std::string& gameDigest) {
+  const std::string value = store.ReadString(kSavedGameSection, key, "");
+  const std::size_t separator = value.rfind(kDigestSeparator);
+  if (separator == std::string::npos) return std::nullopt;
+  std::string text = value.substr(0, separator);
+  if (value.substr(separator + 1) != Md5Text(text + gameDigest)) return std::nullopt;
+  return text;
+}
+
+std::string GivensText(const SavedGame& game) {
+  std::string text;
+  for (bool given : game.Given)
+    text += given ? '1' : '0';
+  return text;
+}
+
+std::string MarksText(const SavedGame& game) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (DigitSet marks : game.Marks) {
+    for (int shift = 8; shift >= 0; shift -= 4)
+      text += kHex[(marks >> shift) & 0xF];
+  }
+  return text;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+bool ParseGivens(const std::string& text, SavedGame& game) {
+  if (text.size() != game.Given.size() || !AllCharactersIn(text, '0', '1')) return false;
+  for (std::size_t k = 0; k < text.size(); ++k)
+    game.Given[k] = text[k] == '1';
+  return true;
+}
+
+bool ParseMarks(const std::string& text, SavedGame& game) {
+  if (text.size() != game.Marks.size() * kMarkDigits) return false;
+  for (std::size_t k = 0; k < game.Marks.size(); ++k) {
+    int marks = 0;
+    for (std::size_t d = 0; d < kMarkDigits; ++d) {
+      const int digit = HexValue(text[k * kMarkDigits + d]);
+      if (digit < 0) return false;
+      marks = marks * 16 + digit;
+    }
+    if ((marks & ~kAllDigits) != 0) return false;
+    game.Marks[k] = static_cast<DigitSet>(marks);
+  }
+  return true;
+}
+
+// The given cells and the marks from their keys when both pass, else as a game stored before them: the
+// solved cells given, no marks.
+void ReadGivensAndMarks(const IniFile& store, const std::string& gameDigest, SavedGame& game) {
+  const std::optional<std::string> givens = Unsealed(store, kGivensKey, gameDigest);
+  const std::optional<std::string> marks = Unsealed(store, kMarksKey, gameDigest);
+  SavedGame read = game;
+  if (givens && marks && ParseGivens(*givens, read) && ParseMarks(*marks, read)) {
+    game = read;
+    return;
+  }
+  game.Given = game.Solved;
+  game.Marks.fill(kNoDigits);
+}
+
 }  // namespace
 
 void StoreSavedGame(IniWriter& store, const SavedGame& game) {
@@ -117,7 +200,17 @@ void StoreSavedGame(IniWriter& store, const SavedGame& game) {
   }
   const std::string tail = solution.substr(81 - kTailDigits) + state;
   store.WriteString(kSavedGameSection, kSaveKeys[kTailKey], ConvertBase(tail, 10, 16));
-  store.WriteString(kSavedGameSection, kSaveKeys[kDigestKey], Md5Text(solution + solved + state));
+  const std::string digest = Md5Text(solution + solved + state);
+  store.WriteString(kSavedGameSection, kSaveKeys[kDigestKey], digest);
+  store.WriteString(kSavedGameSection, kGivensKey, Sealed(GivensText(game), digest));
+  store.WriteString(kSavedGameSection, kMarksKey, Sealed(MarksText(game), digest));
+}
+
+void ClearSavedGame(IniWriter& store) {
+  for (std::string_view key : kSaveKeys)
+    store.WriteString(kSavedGameSection, key, "");
+  store.WriteString(kSavedGameSection, kGivensKey, "");
+  store.WriteString(kSavedGameSection, kMarksKey, "");
 }
 
 std::string_view SavedGameRefusalName(SavedGameRefusal refusal) {
@@ -144,7 +237,9 @@ SavedGameReading ExamineSavedGame(const IniFile& store) {
   const StoredTexts texts = ReadTexts(store);
   const std::string check = texts.Solution + texts.Solved + std::string(From(texts.Tail, kTailDigits));
   if (digest != Md5Text(check)) return SavedGameReading{std::nullopt, SavedGameRefusal::Digest};
-  return ParseTexts(texts);
+  SavedGameReading reading = ParseTexts(texts);
+  if (reading.Game) ReadGivensAndMarks(store, digest, *reading.Game);
+  return reading;
 }
 
 std::optional<SavedGame> ReadSavedGame(const IniFile& store) {

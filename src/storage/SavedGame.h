@@ -1,22 +1,13 @@
 // The unfinished game in section "save" of the settings file, guarded by an MD5 digest.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "storage/IniFile.h"
+#include "storage/SavedGameFields.h"
 
 namespace sudoku {
-
-struct SavedGame {
-  std::array<std::uint8_t, 81> Solution{};  // by cell index, digits 1..9
-  std::array<bool, 81> Solved{};            // by cell index
-  bool Training = false;
-  int Difficulty = 1;  // 1..10
-  int Seconds = 0;     // never negative
-};
 
 // Writes save1..save9, then save0 (the digest): each write reaching the file at once when `store` is the
 // file, all of them together when it is a batch (IniFile::Batch), which is what keeps a crash half-way
@@ -25,7 +16,13 @@ struct SavedGame {
 // solution digits of cells 0..74 in groups of 15 as hexadecimal, save9 the last six digits, the training
 // flag, difficulty - 1 and the seconds as one hexadecimal number, save0 the MD5 of all of it.
 // The solution digits are 1..9 and the difficulty 1..10.
+// In the same batch go savegivens (the given flags as 81 characters "0" and "1") and savemarks (each cell's
+// marks as three hexadecimal characters), each followed by "/" and the MD5 of its text and save0's digest,
+// so that a value left over from another game, or beside a damaged game, never passes.
 void StoreSavedGame(IniWriter& store, const SavedGame& game);
+// Empties every key of the section: no game is kept, and the next start makes a new one (its digest, now
+// empty, matches nothing).
+void ClearSavedGame(IniWriter& store);
 // Why a stored game was turned away; the player sees a new game whatever it is, a log line tells them apart.
 enum class SavedGameRefusal {
   None,     // the game was read
@@ -46,7 +43,8 @@ struct SavedGameReading {
 
 // The stored game, or why there is none: the section is missing, damaged or tampered with (its digest
 // does not match), or malformed although its digest matches. Hexadecimal letters in either case and
-// leading zeros are accepted.
+// leading zeros are accepted. Without a savegivens or savemarks that passes its own digest (a file written
+// before they existed, or damaged) the solved cells count as given and no cell has marks.
 SavedGameReading ExamineSavedGame(const IniFile& store);
 // The stored game of ExamineSavedGame, or nothing when it was turned away.
 std::optional<SavedGame> ReadSavedGame(const IniFile& store);

@@ -38,6 +38,12 @@ void TMyButton::SetCursorShown(bool on) {
   update();
 }
 
+void TMyButton::SetCursorActive(bool on) {
+  if (on == cursorActive_) return;
+  cursorActive_ = on;
+  update();
+}
+
 void TMyButton::ShowFont(const CellFont& font) {
   if (font == font_) return;
   font_ = font;
@@ -90,6 +96,11 @@ void TMyButton::PaintCursor(QPainter& painter, const QRect& area) const {
     painter.fillRect(outer.right() - width + 1, outer.y(), width, outer.height(), colour);
   };
   const QRect outerEdge = area.adjusted(1, 1, -1, -1);
+  if (!cursorActive_) {
+    // The board has not the keys: a thin line in the highlight colour only marks where the cursor waits.
+    ring(outerEdge.adjusted(1, 1, -1, -1), 1, look_.Highlight);
+    return;
+  }
   ring(outerEdge, 1, edge);
   ring(outerEdge.adjusted(1, 1, -1, -1), kBand, look_.Highlight);
   const int inner = 1 + kBand;

@@ -10,6 +10,7 @@ class QPainter;
 #include "CellLook.h"
 #include "game/BoardLayout.h"
 #include "game/Game.h"
+#include "game/PlayerDialogs.h"
 
 namespace sudoku {
 
@@ -34,6 +35,9 @@ class TMyButton : public QToolButton {
   // Whether the keyboard cursor's frame is drawn on this cell.
   void SetCursorShown(bool on);
   bool CursorShown() const { return cursorShown_; }
+  // Whether the board holding the cursor has the keys: without them the frame is drawn as a thin line.
+  void SetCursorActive(bool on);
+  bool CursorActive() const { return cursorActive_; }
 
  signals:
   void MouseDown(sudoku::TMyButton* cell, sudoku::MouseButton button);
@@ -53,6 +57,7 @@ class TMyButton : public QToolButton {
   const CellLook& look_;
   CellFont font_;
   bool cursorShown_ = false;
+  bool cursorActive_ = true;
 };
 
 }  // namespace sudoku

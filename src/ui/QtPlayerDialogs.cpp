@@ -14,8 +14,6 @@ namespace sudoku {
 
 namespace {
 
-constexpr char kGameName[] = "Sudoku 1.2";
-
 // A language file's text is shown as it stands, never read as markup.
 void ShowOkBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text, QWidget* parent) {
   QMessageBox box(icon, BoxCaption(PlainText(caption)), PlainText(text), QMessageBox::Ok, parent);
@@ -24,17 +22,6 @@ void ShowOkBox(QMessageBox::Icon icon, const std::string& caption, const std::st
 }
 
 }  // namespace
-
-QString BoxCaption(const QString& caption) {
-  // Qt would fall back to the application's name, the lower-case name of the program file.
-  return caption.isEmpty() ? QString::fromUtf8(kGameName) : caption;
-}
-
-void ShowErrorBox(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, BoxCaption(QString()), message, QMessageBox::Ok, parent);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
 
 YesNoBox::YesNoBox(const QString& caption, const QString& text, QWidget* parent)
     : QMessageBox(QMessageBox::Question, BoxCaption(caption), text, QMessageBox::Yes | QMessageBox::No,

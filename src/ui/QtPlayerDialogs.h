@@ -5,18 +5,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "ErrorBox.h"
 #include "game/PlayerDialogs.h"
 
 namespace sudoku {
 
 class TSetValueF;
 class TRecordsListF;
-
-// A box's caption as shown: a box given no caption carries the game's name, not the program file's.
-QString BoxCaption(const QString& caption);
-
-// The error box: the message of an error that ended a handler.
-void ShowErrorBox(QWidget* parent, const QString& message);
 
 // A Yes/No question that only Yes or No answers: Esc and the window's close box do nothing, so that neither
 // ends the program by accident where No means quit.

@@ -17,8 +17,8 @@
 
 #include "AppFonts.h"
 #include "DisplayText.h"
+#include "ErrorBox.h"
 #include "OuterSizer.h"
-#include "QtPlayerDialogs.h"
 #include "game/RecordsListing.h"
 
 namespace sudoku {
@@ -65,7 +65,7 @@ void TRecordsListF::MakeControls() {
   TitleL->setGeometry(8, 0, 353, 24);
   TitleL->setAlignment(Qt::AlignCenter);
   TitleL->setFont(PixelFont("MS Sans Serif", 19, true));
-  TitleL->setStyleSheet("color: #800080;");  // purple; the window's own sheet survives a skin's sheet
+  TitleL->setStyleSheet("color: #800080;");  // purple; a style sheet's colour outlasts any skin's palette
 
   RecordsM = new QPlainTextEdit(this);
   RecordsM->setObjectName("RecordsM");

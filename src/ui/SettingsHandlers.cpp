@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
-#include "QtPlayerDialogs.h"
+#include "ErrorBox.h"
 #include "SettingsU.h"
 #include "SkinManager.h"
 #include "util/Errors.h"

@@ -6,8 +6,8 @@
 
 #include "AppFonts.h"
 #include "DisplayText.h"
+#include "ErrorBox.h"
 #include "OuterSizer.h"
-#include "QtPlayerDialogs.h"
 
 namespace sudoku {
 namespace {

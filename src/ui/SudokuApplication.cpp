@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <exception>
 
+#include "ErrorBox.h"
 #include "ProgramIdentity.h"
-#include "QtPlayerDialogs.h"
 
 namespace sudoku {
 

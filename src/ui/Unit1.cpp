@@ -40,12 +40,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, bool b
 
 }  // namespace
 
-TForm1::TForm1(IniFile& store, QWidget* parent) : QMainWindow(parent), store_(store), game_(*this, store) {
+TForm1::TForm1(IniFile& store, QWidget* parent) : QMainWindow(parent), store_(store), session_(*this, store) {
   FormCreate();
 }
 
 TForm1::TForm1(IniFile& store, std::uint32_t seed, QWidget* parent)
-    : QMainWindow(parent), store_(store), game_(*this, store, seed) {
+    : QMainWindow(parent), store_(store), session_(*this, store, seed) {
   FormCreate();
 }
 
@@ -60,7 +60,6 @@ void TForm1::FormCreate() {
   Skins->SetActive(false);
   CreateControls();
   CreateMenu();
-  CreateBoard();
   // Minimise and restore reach the clock through changeEvent.
   PlaceWindow();
   ReadGeometrySettings();
@@ -71,7 +70,8 @@ void TForm1::FormCreate() {
   Skins->SetPanel(Panel);
   languages_ = new LanguageMenu(*LanguagesMI, [this] { ApplyTexts(); });
   languages_->BuildLanguageMenu();
-  qApp->installEventFilter(this);
+  // The client area's resizes move the anchored controls.
+  centralWidget()->installEventFilter(this);
 }
 
 void TForm1::CreateControls() {
@@ -87,6 +87,8 @@ void TForm1::CreateControls() {
   TreningChb = new QCheckBox(QStringLiteral("трен."), client);
   TreningChb->setObjectName(QStringLiteral("TreningChb"));
   TreningChb->setGeometry(0, 2, kTreningChbWidth, 17);
+  // A click on the box or the slider leaves the keys with the board; Tab still reaches them.
+  TreningChb->setFocusPolicy(Qt::TabFocus);
   DifficultL = MakeLabel(client, "DifficultL", QString(), false);
   DifficultL->setGeometry(0, 4, kDifficultLWidth, 13);
   DifficultValueL = MakeLabel(client, "DifficultValueL", QStringLiteral("1"), true);
@@ -101,13 +103,9 @@ void TForm1::CreateControls() {
   DifficultTB->setValue(1);
   DifficultTB->setTickPosition(QSlider::TicksBelow);
   DifficultTB->setGeometry(0, 0, 190, 24);
+  DifficultTB->setFocusPolicy(Qt::TabFocus);
 
-  Panel = new QFrame(client);
-  Panel->setObjectName(QStringLiteral("Panel"));
-  Panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  Panel->setGeometry(6, 26, 476, 420);
-  // The board takes the keys in play; Tab still reaches the training box and the slider.
-  Panel->setFocusPolicy(Qt::StrongFocus);
+  Panel = new BoardPanel(Model().Cells, Skins->Cells(), client);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -132,19 +130,6 @@ void TForm1::CreateMenu() {
   GradeL->hide();
   AboutMI = MainMenu1->addAction(QString());
   AboutMI->setObjectName(QStringLiteral("AboutMI"));
-}
-
-// The cells are the panel's children in index order; PanelResize gives them their final places.
-void TForm1::CreateBoard() {
-  const int w0 = Panel->width() / 9;
-  const int h0 = Panel->height() / 9;
-  cells_.reserve(kCellCount);
-  for (int n = 0; n < kCellCount; ++n) {
-    auto* cell = new TMyButton(game_.Cells[n], n, Skins->Cells(), Panel);
-    cell->move(CellLeft(n, 9, w0, 0, 3, 10), CellTop(n, 9, h0, 0, 3, 10));
-    cells_.push_back(cell);
-  }
-  SetCursorCell(cursor_);
 }
 
 // The designed 500 x 500 window centred on the screen, then shrunk to 450 x 450 around its top-left corner.
@@ -209,24 +194,27 @@ void TForm1::WireHandlers() {
   connect(RecordsMI, &QAction::triggered, this, &TForm1::RecordsMIClick);
   connect(AboutMI, &QAction::triggered, this, &TForm1::AboutMIClick);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  connect(Skins, &SkinManager::LookChanged, this, [this] {
-    for (TMyButton* cell : cells_)
+  connect(Skins, &SkinManager::LookChanged, Panel, [this] {
+    for (TMyButton* cell : Panel->Cells())
       cell->update();
   });
-  for (TMyButton* cell : cells_)
-    connect(cell, &TMyButton::MouseDown, this, &TForm1::Button1MouseDown);
+  WireBoard();
+}
+
+void TForm1::WireBoard() {
+  connect(Panel, &BoardPanel::CellPressed, this,
+          [this](int index, MouseButton button) { Button1MouseDown(Panel->Cells().at(index), button); });
+  connect(Panel, &BoardPanel::ChooserWanted, this, &TForm1::PressCell);
+  connect(Panel, &BoardPanel::DigitTyped, this, &TForm1::EnterDigit);
+  connect(Panel, &BoardPanel::MarkToggled, this,
+          [this](int index, int digit) { Guarded([&] { session_.ToggleMark(index, digit); }); });
+  connect(Panel, &BoardPanel::MarksCleared, this,
+          [this](int index) { Guarded([&] { session_.StoreMarks(index, kNoDigits); }); });
+  connect(Panel, &BoardPanel::Resized, this, [this] { Guarded([this] { PanelResize(); }); });
 }
 
 void TForm1::PanelResize() {
-  const int gap = static_cast<int>(std::min<std::uint32_t>(BlockGap, kMaxBlockGap));
-  const BoardGeometry board = PanelResizeGeometry(Panel->width(), Panel->height(), gap);
-  for (TMyButton* cell : cells_) {
-    const Rect& r = board.Cells[cell->Index()];
-    cell->setGeometry(r.Left, r.Top, r.Width, r.Height);
-    cell->ShowFont(board.FontFor(cell->Solved()));
-    cell->ShowCell();
-  }
-  ShowCursorName();
+  Panel->LayOut(static_cast<int>(std::min<std::uint32_t>(BlockGap, kMaxBlockGap)));
   ShowLabels();
 }
 
@@ -235,8 +223,11 @@ int TForm1::PanelCellCount() const {
 }
 
 void TForm1::ShowCell(int index) {
-  cells_.at(index)->ShowCell();
-  if (index == cursor_) ShowCursorName();
+  Panel->ShowCell(index);
+}
+
+void TForm1::BoardReplaced() {
+  Panel->PlaceCursorAtStart();
 }
 
 void TForm1::SetClockRunning(bool on) {
@@ -247,10 +238,10 @@ void TForm1::SetClockRunning(bool on) {
 }
 
 void TForm1::ShowLabels() {
-  TimeL->setText(QString::fromStdString(game_.TimeLText()));
-  TreningErrL->setText(QString::fromStdString(game_.TreningErrLText()));
-  TreningErrL->setVisible(game_.TreningErrLVisible());
-  DifficultValueL->setText(QString::fromStdString(game_.DifficultValueLText()));
+  TimeL->setText(QString::fromStdString(Model().TimeLText()));
+  TreningErrL->setText(QString::fromStdString(Model().TreningErrLText()));
+  TreningErrL->setVisible(Model().TreningErrLVisible());
+  DifficultValueL->setText(QString::fromStdString(Model().DifficultValueLText()));
   ShowGrade();
   FitLabels();
 }

@@ -15,12 +15,11 @@
 #include <vector>
 
 #include "Anchors.h"
-#include "BoardKeys.h"
-#include "MyButton.h"
+#include "BoardPanel.h"
 #include "OuterSizer.h"
 #include "SettingsU.h"
 #include "TopRowFit.h"
-#include "game/Game.h"
+#include "game/GameSession.h"
 #include "game/PlayerDialogs.h"
 
 namespace sudoku {
@@ -32,9 +31,9 @@ class SkinManager;
 class LanguageMenu;
 struct RememberedWindows;
 
+// The window wires the board's signals and its controls to the game's session and shows what it holds.
 // The board keeps the keyboard focus in play: it takes it at the first showing and after every dialog, and
-// a click on a cell gives it back. Its keys act only while it has the focus, so that the difficulty slider
-// and the training box keep their own keys when the player tabs to them.
+// a click on a cell or on the training box or the slider leaves it there (those two take it by Tab only).
 class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   Q_OBJECT
 
@@ -52,8 +51,9 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   // What asks the player during play; the program's own Qt dialogs or a test's scripted answers.
   void SetPlayerDialogs(IPlayerDialogs* dialogs);
 
-  Game& Model() { return game_; }
-  const std::vector<TMyButton*>& Cells() const { return cells_; }
+  GameSession& Session() { return session_; }
+  Game& Model() { return session_.Model(); }
+  const std::vector<TMyButton*>& Cells() const { return Panel->Cells(); }
 
   QLabel* TimeL;
   QLabel* TreningErrL;
@@ -64,7 +64,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   // above the difficulty; hidden under any puzzle.
   QLabel* GradeL;
   QSlider* DifficultTB;
-  QFrame* Panel;
+  BoardPanel* Panel;
   QTimer* Timer1;
   QMenuBar* MainMenu1;
   QAction* NewGameMI;
@@ -86,13 +86,16 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void SaveSettings();
   // IBoardSettings
   void SetBlockGap(int pixels) override;
-  void SetUniquePuzzles(int choice) override { game_.SetUniquePuzzles(choice); }
+  void SetUniquePuzzles(int choice) override { Model().SetUniquePuzzles(choice); }
 
   // Handlers.
   void FormShow();
   void FormClose();
   // The saved game of the settings file on the board, or a new game when there is none that passes.
   void RestoreGame();
+  // The game into the batch of the close handling when it is unfinished; else the section is emptied, so
+  // that the next start makes a new game.
+  void StoreGame(IniWriter& store);
   void PanelResize() override;
   void DifficultTBChange();
   void TreningChbClick();
@@ -104,15 +107,12 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void ApplicationMinimized();
   void ApplicationRestore();
   void Button1MouseDown(TMyButton* cell, MouseButton button);
-  // Esc minimises the program, F5 starts a new game; the key goes on to the focused control either way.
+  // Esc minimises the program, F5 starts a new game.
   void FormKeyDown(int key);
 
   // The keyboard cursor: the cell that the board's keys act on.
-  int CursorCell() const { return cursor_; }
-  void SetCursorCell(int index);
-  // A key on the board: moves the cursor or acts on its cell, through the same rules as a press. False
-  // when the key is not the board's.
-  bool BoardKeyDown(const QKeyEvent& event);
+  int CursorCell() const { return Panel->CursorCell(); }
+  void SetCursorCell(int index) { Panel->SetCursorCell(index); }
 
   // Writes the interface strings into this window and the attached ones.
   void ApplyTexts();
@@ -122,6 +122,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -137,7 +138,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void FormCreate();
   void CreateControls();
   void CreateMenu();
-  void CreateBoard();
+  void WireBoard();
   void PlaceWindow();
   void ReadGeometrySettings();
   QSize ScreenRoom() const;
@@ -148,13 +149,11 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void FitLabels();
   void ShowGrade();
   void FitLabel(QLabel* label, int designedWidth);
-  bool IsKeyForThisWindow(QObject* watched) const;
-  bool BoardHasKeys() const;
-  void ActOnCursorCell(const BoardKey& key);
-  void ToggleMark(int digit);
+  void PressCell(int index, MouseButton button);
+  void EnterDigit(int index, int digit);
+  // Closes the program after a game's end that the player answered with quitting.
+  void Conclude(PressOutcome outcome);
   void ReturnFocusToBoard();
-  // The board is what holds the focus: it speaks as the cursor's cell.
-  void ShowCursorName();
   // Runs a handler's rules; an error ends it in the error box and the program goes on.
   void Guarded(const std::function<void()>& handler);
   void ShowError(const std::string& message);
@@ -163,18 +162,16 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   RememberedWindows Remembered();
 
   IniFile& store_;
-  Game game_;
+  GameSession session_;
   IPlayerDialogs* dialogs_ = nullptr;
   TSetValueF* chooser_ = nullptr;
   TSettingsF* settings_ = nullptr;
   TAboutF* about_ = nullptr;
   TRecordsListF* records_ = nullptr;
-  std::vector<TMyButton*> cells_;
   Anchors anchors_;
   TopRowFit topRow_;
   OuterSizer* outerSize_;
   LanguageMenu* languages_ = nullptr;
-  int cursor_ = 0;
   bool shown_ = false;
   bool closed_ = false;
 };

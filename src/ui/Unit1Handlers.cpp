@@ -58,7 +58,7 @@ void TForm1::SetBlockGap(int pixels) {
 
 void TForm1::SetPlayerDialogs(IPlayerDialogs* dialogs) {
   dialogs_ = dialogs;
-  game_.SetDialogs(dialogs);
+  session_.SetDialogs(dialogs);
 }
 
 void TForm1::ApplyTexts() {
@@ -78,9 +78,7 @@ void TForm1::ApplyTexts() {
   ShowGrade();
   FitLabels();
   // The cells' spoken names follow the language too.
-  for (TMyButton* cell : cells_)
-    cell->ShowCell();
-  ShowCursorName();
+  Panel->ShowCells();
   if (chooser_) chooser_->ApplyTexts(t);
   if (settings_) settings_->ApplyTexts(t);
   if (about_) about_->ApplyTexts(t);
@@ -88,7 +86,7 @@ void TForm1::ApplyTexts() {
 }
 
 void TForm1::ShowGrade() {
-  const auto& grade = game_.Grade();
+  const auto& grade = Model().Grade();
   GradeL->setVisible(grade.has_value());
   if (!grade) return;
   const InterfaceStrings& t = Texts();
@@ -96,15 +94,15 @@ void TForm1::ShowGrade() {
 }
 
 void TForm1::DifficultTBChange() {
-  Guarded([this] { game_.DifficultTBChange(DifficultTB->value()); });
+  Guarded([this] { session_.ChangeDifficulty(DifficultTB->value()); });
 }
 
 void TForm1::TreningChbClick() {
-  Guarded([this] { game_.TreningChbClick(TreningChb->isChecked()); });
+  Guarded([this] { session_.ChangeTraining(TreningChb->isChecked()); });
 }
 
 void TForm1::NewGameMIClick() {
-  Guarded([this] { game_.NewGameMIClick(); });
+  Guarded([this] { session_.NewGame(); });
 }
 
 // Only Save writes the settings; whatever the player changed applies either way.
@@ -129,37 +127,68 @@ void TForm1::AboutMIClick() {
 }
 
 void TForm1::Timer1Timer() {
-  game_.Timer1Timer();
-  TimeL->setText(PlainText(game_.TimeLText()));
+  session_.Tick();
+  TimeL->setText(PlainText(Model().TimeLText()));
   FitLabels();
 }
 
 void TForm1::ApplicationMinimized() {
-  game_.ApplicationMinimized();
+  session_.Pause();
 }
 
 void TForm1::ApplicationRestore() {
-  game_.ApplicationRestore();
+  session_.Resume();
 }
 
 void TForm1::Button1MouseDown(TMyButton* cell, MouseButton button) {
-  SetCursorCell(cell->Index());
-  bool quit = false;
+  PressCell(cell->Index(), button);
+}
+
+void TForm1::PressCell(int index, MouseButton button) {
+  SetCursorCell(index);
+  PressOutcome outcome = PressOutcome::Ignored;
   Guarded([&] {
-    const QRect place = cell->geometry();
+    const QRect place = Panel->Cells().at(index)->geometry();
     const CellFrame frame{
         frameGeometry().x(), frameGeometry().y(), {place.x(), place.y(), place.width(), place.height()}};
-    quit = EndsProgram(game_.Button1MouseDown(cell->Index(), button, frame));
+    outcome = session_.Press(index, button, frame);
   });
-  if (quit)
+  Conclude(outcome);
+}
+
+void TForm1::EnterDigit(int index, int digit) {
+  PressOutcome outcome = PressOutcome::Ignored;
+  Guarded([&] { outcome = session_.Enter(index, digit); });
+  Conclude(outcome);
+}
+
+void TForm1::Conclude(PressOutcome outcome) {
+  if (EndsProgram(outcome))
     close();
   else
     ReturnFocusToBoard();
 }
 
+// A closed dialog leaves no window of the program active where the window manager does not hand the
+// activation back (and on Qt's offscreen platform); the window asks for it then, as the dialog was ours.
+void TForm1::ReturnFocusToBoard() {
+  Panel->setFocus(Qt::OtherFocusReason);
+  // A dialog just hidden may still count as the active window until the window system says otherwise;
+  // the main window then takes the keys back itself.
+  const QWidget* active = QApplication::activeWindow();
+  if (isVisible() && !isMinimized() && (active == nullptr || !active->isVisible())) activateWindow();
+}
+
 void TForm1::FormKeyDown(int key) {
   if (key == Qt::Key_Escape) showMinimized();
   if (key == Qt::Key_F5) NewGameMIClick();
+}
+
+// The keys the focused control leaves: the window's own, and the board's while no control has the focus.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (focusWidget() == nullptr && Panel->BoardKeyDown(*event)) return;
+  FormKeyDown(event->key());
+  QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::Guarded(const std::function<void()>& handler) {
@@ -178,35 +207,10 @@ void TForm1::ShowError(const std::string& message) {
     ShowErrorBox(this, QString::fromUtf8(message));
 }
 
-bool TForm1::IsKeyForThisWindow(QObject* watched) const {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || widget->window() != this) return false;
-  // A key the focused control ignores travels on to its parents; act on its first delivery only.
-  QWidget* focus = QApplication::focusWidget();
-  if (focus != nullptr && focus->window() == this) return widget == focus;
-  return widget == this;
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::KeyPress:
-      if (IsKeyForThisWindow(watched)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // The board's keys end there; every other key goes on to the focused control as before.
-        if (BoardHasKeys() && BoardKeyDown(*key)) return true;
-        FormKeyDown(key->key());
-      }
-      break;
-    case QEvent::Resize:
-      if (watched == centralWidget()) {
-        anchors_.Apply();
-        FitLabels();
-      } else if (watched == Panel) {
-        Guarded([this] { PanelResize(); });
-      }
-      break;
-    default:
-      break;
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    anchors_.Apply();
+    FitLabels();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 // The main window's first showing and closing: the settings read into the windows, the first game, the
 // language, and what the remember boxes ask to be written at exit.
 #include <QCloseEvent>
+#include <QDebug>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
@@ -32,7 +33,7 @@ void TForm1::FormShow() {
     if (Read(store_, kSaveGame))
       RestoreGame();
     else
-      game_.StartNewGame();
+      session_.NewGame();
     languages_->RestoreLanguage(store_);
     PanelResize();
   });
@@ -40,17 +41,19 @@ void TForm1::FormShow() {
 }
 
 void TForm1::RestoreGame() {
-  const std::optional<SavedGame> saved = ReadSavedGame(store_);
-  if (!saved) {
-    game_.StartNewGame();
+  const SavedGameReading reading = ExamineSavedGame(store_);
+  if (!reading.Game) {
+    // The player sees a new game whatever the reason; the log tells a damaged section from a missing one.
+    qInfo("saved game not restored: %s", SavedGameRefusalName(reading.Refusal).data());
+    session_.NewGame();
     return;
   }
-  game_.Restore(*saved);
+  session_.Restore(*reading.Game);
   // The game has run the mode's and the difficulty's rules already: the controls only show the result.
   const QSignalBlocker quietMode(TreningChb);
   const QSignalBlocker quietDifficulty(DifficultTB);
-  TreningChb->setChecked(game_.Training());
-  DifficultTB->setValue(game_.DifficultyPosition());
+  TreningChb->setChecked(Model().Training());
+  DifficultTB->setValue(Model().DifficultyPosition());
 }
 
 // Everything the remember boxes ask for reaches the file as one replacement: a crash half-way through
@@ -62,13 +65,21 @@ void TForm1::FormClose() {
     if (settings_->SaveDiffTrenChb->isChecked()) StoreDifficultyAndMode(batch);
     if (settings_->SaveSizeChb->isChecked()) StoreWindowSizes(batch, Remembered());
     if (settings_->SavePosChb->isChecked()) StoreWindowPositions(batch, Remembered());
-    if (settings_->SaveGameOnExitChb->isChecked()) StoreSavedGame(batch, game_.Saved());
+    if (settings_->SaveGameOnExitChb->isChecked()) StoreGame(batch);
     if (settings_->SaveLangChb->isChecked()) RememberLanguage(batch);
     batch.Commit();
   } catch (const std::exception& error) {
     // The file keeps what it held; the program still closes.
     ShowError(error.what());
   }
+}
+
+// A won or lost game is over: kept, it would come back finished with its clock running.
+void TForm1::StoreGame(IniWriter& store) {
+  if (session_.GameInProgress())
+    StoreSavedGame(store, Model().Saved());
+  else
+    ClearSavedGame(store);
 }
 
 void TForm1::StoreDifficultyAndMode(IniWriter& store) const {
@@ -98,6 +109,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     FormClose();
+    session_.Quit();
   }
   QMainWindow::closeEvent(event);
 }

@@ -10,9 +10,15 @@ using DigitSet = std::uint16_t;
 inline constexpr DigitSet kNoDigits = 0;
 inline constexpr DigitSet kAllDigits = 1022;  // bits 1..9
 
-constexpr DigitSet DigitBit(int digit) { return static_cast<DigitSet>(1u << digit); }
-constexpr bool HasDigit(DigitSet set, int digit) { return (set & DigitBit(digit)) != 0; }
-constexpr DigitSet WithDigit(DigitSet set, int digit) { return static_cast<DigitSet>(set | DigitBit(digit)); }
+constexpr DigitSet DigitBit(int digit) {
+  return static_cast<DigitSet>(1u << digit);
+}
+constexpr bool HasDigit(DigitSet set, int digit) {
+  return (set & DigitBit(digit)) != 0;
+}
+constexpr DigitSet WithDigit(DigitSet set, int digit) {
+  return static_cast<DigitSet>(set | DigitBit(digit));
+}
 constexpr DigitSet WithoutDigit(DigitSet set, int digit) {
   return static_cast<DigitSet>(set & ~DigitBit(digit));
 }

@@ -20,6 +20,12 @@ class ConversionError : public std::runtime_error {
       : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
 };
 
+// A write the file system refused: "Unable to write to <full path>". The old file is left intact.
+class IniWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Reads a whole decimal 32-bit integer (optional sign); anything else throws ConversionError.
 int StrToInt(std::string_view text);
 

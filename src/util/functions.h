@@ -4,8 +4,8 @@
 
 #include <bitset>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace sudoku {
 

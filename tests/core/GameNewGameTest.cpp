@@ -15,7 +15,8 @@ using testing::UnusedStore;
 class NewGameTest : public ::testing::Test {
  protected:
   FakeView view;
-  Game game{view, UnusedStore(), 1234};
+  GameSession session{view, UnusedStore(), 1234};
+  Game& game = session.Model();
 };
 
 TEST_F(NewGameTest, DifficultyDecidesTheGivens) {
@@ -23,8 +24,8 @@ TEST_F(NewGameTest, DifficultyDecidesTheGivens) {
     int difficulty, hidden, givens;
   };
   for (const Case& c : {Case{1, 18, 63}, Case{5, 34, 47}, Case{10, 54, 27}}) {
-    game.DifficultTBChange(c.difficulty);
-    game.StartNewGame();
+    session.ChangeDifficulty(c.difficulty);
+    session.NewGame();
     EXPECT_EQ(game.GameDifficulty, c.difficulty);
     EXPECT_EQ(HiddenCount(game), c.hidden) << "difficulty " << c.difficulty;
     EXPECT_EQ(kCellCount - HiddenCount(game), c.givens);
@@ -32,11 +33,11 @@ TEST_F(NewGameTest, DifficultyDecidesTheGivens) {
 }
 
 TEST_F(NewGameTest, LeavesGivensOpenAndHiddenCellsClearHoldingTheirSolution) {
-  game.DifficultTBChange(5);
+  session.ChangeDifficulty(5);
   game.SetCellMarks(0, 0b1110);  // left from an earlier game
   game.CountMistake();
   game.Timer1Timer();
-  game.StartNewGame();
+  session.NewGame();
   for (int k = 0; k < kCellCount; ++k) {
     const GameCell& cell = game.Cells[k];
     const ColRow place = Game::IndexToColRow(k);
@@ -60,7 +61,7 @@ TEST_F(NewGameTest, LeavesGivensOpenAndHiddenCellsClearHoldingTheirSolution) {
 }
 
 TEST_F(NewGameTest, BoardWithoutEightyOneCellsStopsAfterResettingTheCounters) {
-  game.StartNewGame();
+  session.NewGame();
   const auto before = game.Cells;
   const auto gridBefore = game.Elements.Grid;
   const auto shownBefore = game.Elements.Shown;
@@ -68,7 +69,7 @@ TEST_F(NewGameTest, BoardWithoutEightyOneCellsStopsAfterResettingTheCounters) {
   game.Timer1Timer();
   view.cellCount = 80;
   try {
-    game.StartNewGame();
+    session.NewGame();
     FAIL() << "no error";
   } catch (const GameError& error) {
     EXPECT_STREQ(error.what(), "Error 003: Элементов <>81");
@@ -86,40 +87,40 @@ TEST_F(NewGameTest, BoardWithoutEightyOneCellsStopsAfterResettingTheCounters) {
 
 // The window puts its cursor on the new board when told: by then the cells must hold the new game.
 TEST_F(NewGameTest, TellsTheViewOnceWhenTheNewBoardIsInTheCells) {
-  game.DifficultTBChange(10);  // starts a game of its own
+  session.ChangeDifficulty(10);  // starts a game of its own
   view.boardsReplaced = 0;
   std::vector<int> hiddenSeen;
   view.whenBoardReplaced = [&] { hiddenSeen.push_back(HiddenCount(game)); };
-  game.StartNewGame();
+  session.NewGame();
   EXPECT_EQ(hiddenSeen, std::vector<int>{54});
   view.cellCount = 80;
-  EXPECT_THROW(game.StartNewGame(), GameError);
+  EXPECT_THROW(session.NewGame(), GameError);
   EXPECT_EQ(view.boardsReplaced, 1);  // a refused game replaced nothing
 }
 
 TEST_F(NewGameTest, DifficultyChangeStartsAGameOnlyWhenTheShownValueDiffers) {
-  game.DifficultTBChange(1);  // the label already shows "1"
+  session.ChangeDifficulty(1);  // the label already shows "1"
   EXPECT_FALSE(game.ClockOn());
   EXPECT_EQ(view.panelResizes, 0);
-  game.DifficultTBChange(7);
+  session.ChangeDifficulty(7);
   EXPECT_EQ(game.DifficultValueLText(), "7");
   EXPECT_EQ(HiddenCount(game), 42);
   const int resizes = view.panelResizes;
-  game.DifficultTBChange(7);
+  session.ChangeDifficulty(7);
   EXPECT_EQ(view.panelResizes, resizes);
 }
 
 TEST_F(NewGameTest, TickingTrainingKeepsTheGameAndUntickingStartsANewOne) {
-  game.StartNewGame();
+  session.NewGame();
   game.CountMistake();
   game.Timer1Timer();
   const auto board = game.Cells;
-  game.TreningChbClick(true);
+  session.ChangeTraining(true);
   EXPECT_TRUE(game.Training() && game.TreningErrLVisible());
   EXPECT_EQ(game.MistakeCount, 1);
   EXPECT_EQ(game.ElapsedSeconds, 1);
   EXPECT_EQ(game.Cells[0].Text, board[0].Text);
-  game.TreningChbClick(false);
+  session.ChangeTraining(false);
   EXPECT_FALSE(game.TreningErrLVisible());
   EXPECT_EQ(game.MistakeCount, 0);
   EXPECT_EQ(game.ElapsedSeconds, 0);
@@ -146,7 +147,7 @@ TEST_F(NewGameTest, CellsKnowTheirColumnAndRowFromTheStart) {
 }
 
 TEST_F(NewGameTest, WinNeedsAll81CellsSolved) {
-  game.StartNewGame();
+  session.NewGame();
   for (int k = 0; k < 80; ++k)
     game.OpenCell(k);
   game.ClearCell(80);
@@ -171,7 +172,7 @@ TEST(MarksText, LaysTheMarksOutInThreeLinesOfFive) {
 }
 
 TEST_F(NewGameTest, ClockCountsTicksAndShowsThem) {
-  game.StartNewGame();
+  session.NewGame();
   struct Case {
     int ticks;
     const char* text;
@@ -186,13 +187,13 @@ TEST_F(NewGameTest, ClockCountsTicksAndShowsThem) {
 }
 
 TEST_F(NewGameTest, MinimisingPausesAndRestoringResumesTheClockOnce) {
-  game.StartNewGame();
-  game.ApplicationMinimized();
-  game.ApplicationMinimized();
+  session.NewGame();
+  session.Pause();
+  session.Pause();
   EXPECT_FALSE(game.ClockOn());
-  game.ApplicationRestore();
-  game.ApplicationRestore();  // already on: no fresh period
-  game.StartNewGame();        // on already: nothing either
+  session.Resume();
+  session.Resume();   // already on: no fresh period
+  session.NewGame();  // on already: nothing either
   EXPECT_EQ(view.clockSwitches, (std::vector<bool>{true, false, true}));
 }
 

@@ -19,21 +19,22 @@ class PressTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ApplyLanguage("rus_int");
-    game.SetDialogs(&dialogs);
-    game.DifficultTBChange(10);
+    session.SetDialogs(&dialogs);
+    session.ChangeDifficulty(10);
     cell = FirstHiddenCell(game);
     ASSERT_GE(cell, 0);
   }
   PressOutcome Press(int index, int digit, MouseButton button = MouseButton::Left,
                      DigitSet marks = kNoDigits) {
     dialogs.chooserAnswers.push_back({digit, marks});
-    return game.Button1MouseDown(index, button, frame);
+    return session.Press(index, button, frame);
   }
   int Solution() const { return game.Cells[cell].Solution; }
 
   FakeView view;
   ScriptedDialogs dialogs;
-  Game game{view, UnusedStore(), 99};
+  GameSession session{view, UnusedStore(), 99};
+  Game& game = session.Model();
   CellFrame frame{100, 50, {10, 10, 48, 42}};
   int cell = -1;
 };
@@ -41,7 +42,7 @@ class PressTest : public ::testing::Test {
 TEST_F(PressTest, SolvedCellIgnoresEveryButton) {
   game.OpenCell(cell);
   for (MouseButton button : {MouseButton::Left, MouseButton::Other}) {
-    EXPECT_EQ(game.Button1MouseDown(cell, button, frame), PressOutcome::Ignored);
+    EXPECT_EQ(session.Press(cell, button, frame), PressOutcome::Ignored);
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -89,7 +90,7 @@ TEST_F(PressTest, RightDigitOpensTheCellAndTheGameGoesOn) {
 }
 
 TEST_F(PressTest, WrongDigitInTrainingWarnsCountsAndKeepsTheCellPressed) {
-  game.TreningChbClick(true);
+  session.ChangeTraining(true);
   game.SetCellMarks(cell, DigitBit(2));
   EXPECT_EQ(Press(cell, WrongDigitFor(game.Cells[cell]), MouseButton::Left, DigitBit(7)),
             PressOutcome::WrongCounted);
@@ -143,7 +144,7 @@ TEST_F(PressTest, ClockKeepsTickingWhileTheLossQuestionIsOpen) {
 
 // A digit that breaks no row, column or block of the shown digits is still wrong unless it is the solution.
 TEST_F(PressTest, DigitThatFitsTheRulesButIsNotTheSolutionIsWrong) {
-  game.TreningChbClick(true);
+  session.ChangeTraining(true);
   const auto fits = [&](int index, int digit) {
     const ColRow at = Game::IndexToColRow(index);
     for (int k = 0; k < kCellCount; ++k) {
@@ -168,7 +169,7 @@ TEST_F(PressTest, DigitThatFitsTheRulesButIsNotTheSolutionIsWrong) {
 }
 
 TEST_F(PressTest, LastRightDigitReportsTheWinThenAsksWithAnEmptyCaption) {
-  game.TreningChbClick(true);
+  session.ChangeTraining(true);
   SolveAllBut(game, cell);
   dialogs.yesNoAnswers = {false};
   EXPECT_EQ(Press(cell, Solution()), PressOutcome::WonQuit);
@@ -179,7 +180,7 @@ TEST_F(PressTest, LastRightDigitReportsTheWinThenAsksWithAnEmptyCaption) {
   EXPECT_FALSE(game.ClockOn());
 
   dialogs.yesNoAnswers = {true};
-  game.StartNewGame();
+  session.NewGame();
   cell = FirstHiddenCell(game);
   SolveAllBut(game, cell);
   EXPECT_EQ(Press(cell, Solution()), PressOutcome::WonNewGame);
@@ -188,7 +189,7 @@ TEST_F(PressTest, LastRightDigitReportsTheWinThenAsksWithAnEmptyCaption) {
 }
 
 TEST_F(PressTest, WinStopsTheClockBeforeTheMessage) {
-  game.TreningChbClick(true);
+  session.ChangeTraining(true);
   SolveAllBut(game, cell);
   for (int i = 0; i < 312; ++i)
     game.Timer1Timer();

@@ -20,8 +20,8 @@ using testing::UnusedStore;
 class SavedGameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    played.DifficultTBChange(7);
-    played.TreningChbClick(true);
+    playedSession.ChangeDifficulty(7);
+    playedSession.ChangeTraining(true);
     const int first = FirstHiddenCell(played);
     played.JudgeDigit(first, played.Cells[first].Solution);
     const int second = FirstHiddenCell(played);
@@ -32,15 +32,17 @@ class SavedGameFixture : public ::testing::Test {
   }
 
   // A second program at its start-up: difficulty 5 from the file, normal mode, a new game.
-  void StartUp(Game& game) {
-    game.DifficultTBChange(5);
-    game.StartNewGame();
+  void StartUp() {
+    session.ChangeDifficulty(5);
+    session.NewGame();
   }
 
   FakeView playedView;
-  Game played{playedView, UnusedStore(), 41};
+  GameSession playedSession{playedView, UnusedStore(), 41};
+  Game& played = playedSession.Model();
   FakeView view;
-  Game game{view, UnusedStore(), 42};
+  GameSession session{view, UnusedStore(), 42};
+  Game& game = session.Model();
 };
 
 TEST_F(SavedGameFixture, KeepsTheGridTheSolvedCellsTheModeTheDifficultyAndTheSeconds) {
@@ -56,9 +58,9 @@ TEST_F(SavedGameFixture, KeepsTheGridTheSolvedCellsTheModeTheDifficultyAndTheSec
   EXPECT_EQ(saved.Seconds, 312);
 }
 
-TEST_F(SavedGameFixture, RoundTripGivesTheSameGameWithoutMarksOrMistakes) {
-  StartUp(game);
-  game.Restore(played.Saved());
+TEST_F(SavedGameFixture, RoundTripGivesTheSameGameWithItsMarksButWithoutMistakes) {
+  StartUp();
+  session.Restore(played.Saved());
   ExpectSameGame(game.Saved(), played.Saved());
   EXPECT_TRUE(game.Training());
   EXPECT_EQ(game.DifficultyPosition(), 7);
@@ -67,9 +69,10 @@ TEST_F(SavedGameFixture, RoundTripGivesTheSameGameWithoutMarksOrMistakes) {
   for (int k = 0; k < kCellCount; ++k) {
     const GameCell& cell = game.Cells[k];
     EXPECT_EQ(cell.Solution, played.Cells[k].Solution) << k;
-    EXPECT_EQ(cell.Marks, kNoDigits) << k;
+    EXPECT_EQ(cell.Marks, played.Cells[k].Marks) << k;
     EXPECT_EQ(cell.Pressed, cell.Solved) << k;
-    EXPECT_EQ(cell.Text, cell.Solved ? std::to_string(cell.Solution) : "") << k;
+    const std::string marks = cell.Marks == kNoDigits ? "" : MarksText(cell.Marks);
+    EXPECT_EQ(cell.Text, cell.Solved ? std::to_string(cell.Solution) : marks) << k;
   }
   EXPECT_EQ(game.MistakeCount, 0);
   EXPECT_EQ(game.TreningErrLText(), "0");
@@ -98,17 +101,18 @@ TEST_F(SavedGameFixture, RestoredBoardIsTheOneThatStaysWhateverTheHandlersStarte
   };
   for (const Case& c : cases) {
     FakeView startView;
-    Game start{startView, UnusedStore(), 43};
-    start.DifficultTBChange(c.startDifficulty);
-    start.StartNewGame();
-    start.TreningChbClick(c.startTraining);
+    GameSession startSession{startView, UnusedStore(), 43};
+    Game& start = startSession.Model();
+    startSession.ChangeDifficulty(c.startDifficulty);
+    startSession.NewGame();
+    startSession.ChangeTraining(c.startTraining);
     start.CountMistake();  // the count of the start-up stays unless a new game resets it
     const auto shownBefore = start.Elements.Shown;
 
     SavedGame saved = played.Saved();
     saved.Training = c.savedTraining;
     saved.Difficulty = c.savedDifficulty;
-    start.Restore(saved);
+    startSession.Restore(saved);
 
     ExpectSameGame(start.Saved(), saved);
     EXPECT_EQ(start.DifficultyPosition(), c.savedDifficulty) << c.name;
@@ -121,28 +125,28 @@ TEST_F(SavedGameFixture, RestoredBoardIsTheOneThatStaysWhateverTheHandlersStarte
 TEST_F(SavedGameFixture, WonGameComesBackCompleteAndAcceptsNoInput) {
   testing::SolveAllBut(played, -1);
   ASSERT_TRUE(played.CheckWin());
-  StartUp(game);
+  StartUp();
   ScriptedDialogs dialogs;
-  game.SetDialogs(&dialogs);
-  game.Restore(played.Saved());
+  session.SetDialogs(&dialogs);
+  session.Restore(played.Saved());
   EXPECT_TRUE(game.CheckWin());
   for (int k = 0; k < kCellCount; ++k) {
-    EXPECT_EQ(game.Button1MouseDown(k, MouseButton::Left, CellFrame{}), PressOutcome::Ignored);
-    EXPECT_EQ(game.EnterDigit(k, testing::WrongDigitFor(game.Cells[k])), PressOutcome::Ignored);
-    EXPECT_FALSE(game.StoreMarks(k, DigitBit(1)));
+    EXPECT_EQ(session.Press(k, MouseButton::Left, CellFrame{}), PressOutcome::Ignored);
+    EXPECT_EQ(session.Enter(k, testing::WrongDigitFor(game.Cells[k])), PressOutcome::Ignored);
+    EXPECT_FALSE(session.StoreMarks(k, DigitBit(1)));
   }
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_TRUE(game.ClockOn());  // until the player starts a new game
 }
 
 TEST_F(SavedGameFixture, GridOfTheRestoredGameBelongsToTheGenerator) {
-  StartUp(game);
-  game.Restore(played.Saved());
+  StartUp();
+  session.Restore(played.Saved());
   EXPECT_EQ(game.Elements.Grid, played.Elements.Grid);
 }
 
 TEST_F(SavedGameFixture, TellsTheViewOnceTheSavedBoardIsInTheCells) {
-  StartUp(game);
+  StartUp();
   const SavedGame saved = played.Saved();
   view.boardsReplaced = 0;
   bool savedBoardSeen = false;
@@ -151,14 +155,14 @@ TEST_F(SavedGameFixture, TellsTheViewOnceTheSavedBoardIsInTheCells) {
     for (int k = 0; k < kCellCount; ++k)
       savedBoardSeen = savedBoardSeen && game.Cells[k].Solved == saved.Solved[k];
   };
-  game.Restore(saved);
+  session.Restore(saved);
   EXPECT_TRUE(savedBoardSeen);
   // Difficulty 7 differs from the start-up's 5: that handler's new game tells the view first.
   EXPECT_EQ(view.boardsReplaced, 2);
 }
 
 TEST_F(SavedGameFixture, AGameNoDecoderGivesChangesNothing) {
-  StartUp(game);
+  StartUp();
   const SavedGame before = game.Saved();
   const int seconds = 5;
   SavedGame zeroDigit = played.Saved();
@@ -171,7 +175,7 @@ TEST_F(SavedGameFixture, AGameNoDecoderGivesChangesNothing) {
   negative.Seconds = -seconds;
   for (const SavedGame& bad : {zeroDigit, tenDigit, difficulty, negative}) {
     const int replacedBefore = view.boardsReplaced;
-    EXPECT_THROW(game.Restore(bad), std::invalid_argument);
+    EXPECT_THROW(session.Restore(bad), std::invalid_argument);
     ExpectSameGame(game.Saved(), before);
     EXPECT_EQ(view.boardsReplaced, replacedBefore);
   }

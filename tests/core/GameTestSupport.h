@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/ScriptedDialogs.h"
-#include "game/Game.h"
+#include "game/GameSession.h"
 
 namespace sudoku::testing {
 

@@ -42,15 +42,17 @@ void ExpectSameAsElements(const Game& game, const TElements& elements) {
 
 TEST(UniquePuzzles, IsOffUnlessSet) {
   FakeView view;
-  Game game{view, UnusedStore(), 1};
+  GameSession session{view, UnusedStore(), 1};
+  Game& game = session.Model();
   EXPECT_FALSE(game.UniquePuzzles());
 }
 
 // The first game of seed 1234 at difficulty 5, as the designed generator has always made it.
 TEST(UniquePuzzles, OffTheSeededGameIsTheOneItAlwaysWas) {
   FakeView view;
-  Game game{view, UnusedStore(), 1234};
-  game.DifficultTBChange(5);
+  GameSession session{view, UnusedStore(), 1234};
+  Game& game = session.Model();
+  session.ChangeDifficulty(5);
   EXPECT_EQ(Fingerprint(game),
             "617428359395716284428395716931587642856243971742961835564832197273159468189674523/"
             "001000110000111011101001101111000111111111011011111101111011100110110101010000000");
@@ -58,11 +60,12 @@ TEST(UniquePuzzles, OffTheSeededGameIsTheOneItAlwaysWas) {
 
 TEST(UniquePuzzles, OffEveryGameTakesTheDesignedDraws) {
   FakeView view;
-  Game game{view, UnusedStore(), 2009};
+  GameSession session{view, UnusedStore(), 2009};
+  Game& game = session.Model();
   TElements elements(2009);
   // Each value differs from the one shown before, so each change starts a game.
   for (int difficulty : {4, 1, 10, 7}) {
-    game.DifficultTBChange(difficulty);
+    session.ChangeDifficulty(difficulty);
     elements.Generate();
     elements.MakeMask(4 * difficulty + 14);
     ExpectSameAsElements(game, elements);
@@ -71,12 +74,13 @@ TEST(UniquePuzzles, OffEveryGameTakesTheDesignedDraws) {
 
 TEST(UniquePuzzles, OnEveryDifficultyHidesItsCountAndKeepsOneSolution) {
   FakeView view;
-  Game game{view, UnusedStore(), 31};
+  GameSession session{view, UnusedStore(), 31};
+  Game& game = session.Model();
   game.SetUniquePuzzles(true);
   for (int difficulty = 1; difficulty <= 10; ++difficulty) {
-    game.DifficultTBChange(difficulty);
+    session.ChangeDifficulty(difficulty);
     for (int round = 0; round < 5; ++round) {
-      game.StartNewGame();
+      session.NewGame();
       EXPECT_EQ(HiddenCount(game), 4 * difficulty + 14) << difficulty;
       EXPECT_EQ(CountSolutions(ShownBoard(game), 2), 1) << difficulty;
       for (int k = 0; k < kCellCount; ++k) {
@@ -90,14 +94,15 @@ TEST(UniquePuzzles, OnEveryDifficultyHidesItsCountAndKeepsOneSolution) {
 
 TEST(UniquePuzzles, TurningItOffAgainGoesBackToTheDesignedGame) {
   FakeView view;
-  Game game{view, UnusedStore(), 606};
+  GameSession session{view, UnusedStore(), 606};
+  Game& game = session.Model();
   TElements elements(606);
   game.SetUniquePuzzles(true);
-  game.DifficultTBChange(10);
+  session.ChangeDifficulty(10);
   MakeUniquePuzzle(elements, 54);
   ExpectSameAsElements(game, elements);
   game.SetUniquePuzzles(false);
-  game.StartNewGame();
+  session.NewGame();
   elements.Generate();
   elements.MakeMask(54);
   ExpectSameAsElements(game, elements);
@@ -105,7 +110,8 @@ TEST(UniquePuzzles, TurningItOffAgainGoesBackToTheDesignedGame) {
 
 TEST(UniquePuzzles, ByLogicEveryDifficultyHidesItsCountAndTheLadderSolvesIt) {
   FakeView view;
-  Game game{view, UnusedStore(), 32};
+  GameSession session{view, UnusedStore(), 32};
+  Game& game = session.Model();
   game.SetUniquePuzzles(kLogicPuzzles);
   for (int difficulty = 1; difficulty <= 10; ++difficulty) {
     game.DifficultTBChange(difficulty);
@@ -122,7 +128,8 @@ TEST(UniquePuzzles, ByLogicEveryDifficultyHidesItsCountAndTheLadderSolvesIt) {
 
 TEST(UniquePuzzles, TheGradeIsKeptUnderAChoiceWithOneSolutionOnly) {
   FakeView view;
-  Game game{view, UnusedStore(), 33};
+  GameSession session{view, UnusedStore(), 33};
+  Game& game = session.Model();
   game.DifficultTBChange(10);
   EXPECT_FALSE(game.Grade().has_value());
   game.SetUniquePuzzles(kOneSolutionPuzzles);

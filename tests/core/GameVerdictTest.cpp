@@ -48,13 +48,14 @@ struct CaseGame {
   testing::TempFolder folder;
   IniFile store{folder.Path() / "settings.ini"};
   FakeView view;
-  Game game{view, store, 77};
+  GameSession session{view, store, 77};
+  Game& game = session.Model();
   int cell = -1;
 
   explicit CaseGame(const VerdictCase& c) {
-    game.DifficultTBChange(10);
+    session.ChangeDifficulty(10);
     cell = FirstHiddenCell(game);
-    if (c.training) game.TreningChbClick(true);
+    if (c.training) session.ChangeTraining(true);
     if (c.lastHidden) SolveAllBut(game, cell);
     if (c.solvedCell) game.OpenCell(cell);
   }
@@ -86,12 +87,13 @@ TEST(JudgeDigit, GivesTheVerdictAndAppliesItWithoutAskingAnyone) {
 
 TEST(JudgeDigit, RefusesADigitOutsideOneToNine) {
   FakeView view;
-  Game game{view, UnusedStore(), 77};
-  game.StartNewGame();
+  GameSession session{view, UnusedStore(), 77};
+  Game& game = session.Model();
+  session.NewGame();
   const int cell = FirstHiddenCell(game);
   for (int digit : {0, 10, -1})
     EXPECT_THROW(game.JudgeDigit(cell, digit), std::out_of_range) << digit;
-  EXPECT_THROW(game.EnterDigit(cell, 0), std::out_of_range);
+  EXPECT_THROW(session.Enter(cell, 0), std::out_of_range);
   EXPECT_FALSE(game.Cells[cell].Pressed);
 }
 
@@ -105,16 +107,16 @@ TEST(EnterDigit, ReportsExactlyAsAPressThatChoseTheDigit) {
       CaseGame entered(c);
       ScriptedDialogs pressDialogs;
       ScriptedDialogs enterDialogs;
-      pressed.game.SetDialogs(&pressDialogs);
-      entered.game.SetDialogs(&enterDialogs);
+      pressed.session.SetDialogs(&pressDialogs);
+      entered.session.SetDialogs(&enterDialogs);
       pressDialogs.yesNoAnswers = {yes};
       enterDialogs.yesNoAnswers = {yes};
       pressDialogs.chooserAnswers.push_back({pressed.DigitFor(c.digit), kNoDigits});
       const int views = pressed.view.panelResizes;
 
       const PressOutcome byPress =
-          pressed.game.Button1MouseDown(pressed.cell, MouseButton::Left, CellFrame{0, 0, {0, 0, 40, 40}});
-      const PressOutcome byEntry = entered.game.EnterDigit(entered.cell, entered.DigitFor(c.digit));
+          pressed.session.Press(pressed.cell, MouseButton::Left, CellFrame{0, 0, {0, 0, 40, 40}});
+      const PressOutcome byEntry = entered.session.Enter(entered.cell, entered.DigitFor(c.digit));
 
       EXPECT_EQ(byEntry, byPress) << c.name << (yes ? ", Yes" : ", No");
       Kinds pressKinds = pressDialogs.Kinds();
@@ -155,24 +157,25 @@ TEST(ReportVerdict, RunsTheDesignedMessagesForEachVerdict) {
   for (const Case& c : cases) {
     FakeView view;
     ScriptedDialogs dialogs;
-    Game game{view, UnusedStore(), 5};
-    game.SetDialogs(&dialogs);
-    game.StartNewGame();
-    game.TreningChbClick(c.training);
+    GameSession session{view, UnusedStore(), 5};
+    session.SetDialogs(&dialogs);
+    session.NewGame();
+    session.ChangeTraining(c.training);
     dialogs.yesNoAnswers = {false};
-    EXPECT_EQ(game.ReportVerdict(c.verdict), c.expected);
+    EXPECT_EQ(session.Report(c.verdict), c.expected);
     EXPECT_EQ(dialogs.Kinds(), c.kinds);
   }
 }
 
 TEST(StoreMarks, StoresAndReleasesAnUnsolvedCellAndLeavesASolvedOneAlone) {
   FakeView view;
-  Game game{view, UnusedStore(), 77};
-  game.StartNewGame();
+  GameSession session{view, UnusedStore(), 77};
+  Game& game = session.Model();
+  session.NewGame();
   const int hidden = FirstHiddenCell(game);
   game.Cells[hidden].Pressed = true;  // as after a wrong digit in training
   const int resizes = view.panelResizes;
-  EXPECT_TRUE(game.StoreMarks(hidden, DigitBit(2) | DigitBit(7)));
+  EXPECT_TRUE(session.StoreMarks(hidden, DigitBit(2) | DigitBit(7)));
   EXPECT_EQ(game.Cells[hidden].Marks, DigitBit(2) | DigitBit(7));
   EXPECT_EQ(game.Cells[hidden].Text, MarksText(DigitBit(2) | DigitBit(7)));
   EXPECT_FALSE(game.Cells[hidden].Pressed);
@@ -180,7 +183,7 @@ TEST(StoreMarks, StoresAndReleasesAnUnsolvedCellAndLeavesASolvedOneAlone) {
 
   game.OpenCell(hidden);
   const GameCell solved = game.Cells[hidden];
-  EXPECT_FALSE(game.StoreMarks(hidden, DigitBit(1)));
+  EXPECT_FALSE(session.StoreMarks(hidden, DigitBit(1)));
   EXPECT_EQ(game.Cells[hidden].Marks, solved.Marks);
   EXPECT_EQ(game.Cells[hidden].Text, solved.Text);
 }

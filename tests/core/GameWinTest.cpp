@@ -22,8 +22,8 @@ class ShowWinTest : public ::testing::Test {
   void SetUp() override {
     ApplyLanguage("rus_int");
     std::filesystem::create_directories(folder);
-    game.SetDialogs(&dialogs);
-    game.DifficultTBChange(4);  // place 7
+    session.SetDialogs(&dialogs);
+    session.ChangeDifficulty(4);  // place 7
     for (int i = 0; i < 312; ++i)
       game.Timer1Timer();
   }
@@ -35,14 +35,15 @@ class ShowWinTest : public ::testing::Test {
   IniFile store{folder / "settings.ini"};
   FakeView view;
   ScriptedDialogs dialogs;
-  Game game{view, store, 7};
+  GameSession session{view, store, 7};
+  Game& game = session.Model();
 };
 
 TEST_F(ShowWinTest, TrainingWinShowsTimeAndMistakesAndTouchesNoRecord) {
-  game.TreningChbClick(true);
+  session.ChangeTraining(true);
   for (int i = 0; i < 3; ++i)
     game.CountMistake();
-  game.ShowWin();
+  session.ShowWin();
   EXPECT_EQ(dialogs.Kinds(), Kinds{"inform"});
   EXPECT_EQ(dialogs.shown[0].caption, "Победа");
   EXPECT_EQ(dialogs.shown[0].text, "Вы победили!!! Время прохождения: 0:05:12. Кол-во ошибок: 3");
@@ -52,7 +53,7 @@ TEST_F(ShowWinTest, TrainingWinShowsTimeAndMistakesAndTouchesNoRecord) {
 
 TEST_F(ShowWinTest, FirstWinOffersThePlaceWithTheFourLinePrompt) {
   dialogs.typedName = "Player";
-  game.ShowWin();
+  session.ShowWin();
   EXPECT_EQ(dialogs.Kinds(), (Kinds{"input", "records"}));
   EXPECT_EQ(dialogs.shown[0].caption, "Победа");
   EXPECT_EQ(dialogs.shown[0].text,
@@ -67,14 +68,14 @@ TEST_F(ShowWinTest, FirstWinOffersThePlaceWithTheFourLinePrompt) {
 
 TEST_F(ShowWinTest, EqualTimeIsNotBetterOneSecondLessIs) {
   StoreRecord("Ann", 312);
-  game.ShowWin();
+  session.ShowWin();
   EXPECT_EQ(dialogs.Kinds(), Kinds{"inform"});
   EXPECT_EQ(dialogs.shown[0].text, "Вы победили!!!");
 
   StoreRecord("Ann", 313);
   dialogs.shown.clear();
   dialogs.typedName = "Bob";
-  game.ShowWin();
+  session.ShowWin();
   EXPECT_EQ(dialogs.Kinds(), (Kinds{"input", "records"}));
   EXPECT_NE(dialogs.shown[0].text.find("Это лучше предыдущего 0:05:13 (313 сек.) Который показал(а) Ann."),
             std::string::npos);
@@ -84,7 +85,7 @@ TEST_F(ShowWinTest, EqualTimeIsNotBetterOneSecondLessIs) {
 TEST_F(ShowWinTest, StoredTimeOfZeroCountsAsEmpty) {
   StoreRecord("Ghost", 0);
   dialogs.typedName = "Eve";
-  game.ShowWin();
+  session.ShowWin();
   EXPECT_EQ(dialogs.Kinds(), (Kinds{"input", "records"}));
   EXPECT_EQ(ReadPlace(store, 7).Seconds, 312);
 }
@@ -97,7 +98,7 @@ TEST_F(ShowWinTest, NameIsTrimmedAndABlankAnswerStoresNothingButShowsTheRecords)
     StoreRecord("Old", 400);
     dialogs.shown.clear();
     dialogs.typedName = c.typed;
-    game.ShowWin();
+    session.ShowWin();
     EXPECT_EQ(dialogs.Kinds(), (Kinds{"input", "records"})) << c.typed;
     const RecordPlace place = ReadPlace(store, 7);
     EXPECT_EQ(place.Name, c.stored.empty() ? "Old" : c.stored) << c.typed;
@@ -106,18 +107,18 @@ TEST_F(ShowWinTest, NameIsTrimmedAndABlankAnswerStoresNothingButShowsTheRecords)
 }
 
 TEST_F(ShowWinTest, DifficultyTenUsesTheFirstPlace) {
-  game.DifficultTBChange(10);
+  session.ChangeDifficulty(10);
   for (int i = 0; i < 5; ++i)
     game.Timer1Timer();
   dialogs.typedName = "Top";
-  game.ShowWin();
+  session.ShowWin();
   EXPECT_EQ(ReadPlace(store, 1).Name, "Top");
   EXPECT_EQ(ReadPlace(store, 7).Seconds, 0);
 }
 
 TEST_F(ShowWinTest, DamagedRecordEndsTheReportWithTheConversionError) {
   store.WriteString("rec", "7", XorText("Ann#12x", PlaceByte(7)));
-  EXPECT_THROW(game.ShowWin(), ConversionError);
+  EXPECT_THROW(session.ShowWin(), ConversionError);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(game.ClockOn());
 }
@@ -127,8 +128,7 @@ TEST_F(ShowWinTest, DamagedRecordEndsTheWinningPressBeforeTheNewGameQuestion) {
   const int cell = testing::FirstHiddenCell(game);
   testing::SolveAllBut(game, cell);
   dialogs.chooserAnswers.push_back({game.Cells[cell].Solution, kNoDigits});
-  EXPECT_THROW(game.Button1MouseDown(cell, MouseButton::Left, CellFrame{100, 50, {10, 10, 48, 42}}),
-               ConversionError);
+  EXPECT_THROW(session.Press(cell, MouseButton::Left, CellFrame{100, 50, {10, 10, 48, 42}}), ConversionError);
   EXPECT_EQ(dialogs.Kinds(), Kinds{"choose"});
   EXPECT_TRUE(game.CheckWin());  // the solved board stays until the player starts a new game
   EXPECT_FALSE(game.ClockOn());

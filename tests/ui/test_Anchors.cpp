@@ -14,8 +14,8 @@ class AnchorsTest : public QObject {
     // Parent grows from 200 x 100 to 260 x 130; the child starts at (20, 10) 50 x 30.
     QTest::newRow("left top stays") << int(kAnchorLeft | kAnchorTop) << QRect(20, 10, 50, 30);
     QTest::newRow("top right moves") << int(kAnchorTop | kAnchorRight) << QRect(80, 10, 50, 30);
-    QTest::newRow("all four stretch") << int(kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom)
-                                      << QRect(20, 10, 110, 60);
+    QTest::newRow("all four stretch")
+        << int(kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom) << QRect(20, 10, 110, 60);
     QTest::newRow("left bottom moves down") << int(kAnchorLeft | kAnchorBottom) << QRect(20, 40, 50, 30);
   }
 

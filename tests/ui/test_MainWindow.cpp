@@ -372,12 +372,6 @@ class MainWindowTest : public QObject {
 
   // The key travels from the focused slider to its parents; the window acts on it once.
   void f5StartsExactlyOneNewGame() {
-    struct CountingView : IGameView {
-      int PanelCellCount() const override { return kCellCount; }
-      void ShowCell(int) override {}
-      void PanelResize() override {}
-      void SetClockRunning(bool) override {}
-    } view;
     form_ = std::make_unique<TForm1>(*store_, 77u);
     form_->SetPlayerDialogs(&dialogs_);
     form_->show();
@@ -388,7 +382,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(Form().DifficultTB, Qt::Key_F5);
 
     // The first showing started two games (the stored difficulty, then the game itself); F5 the third.
-    Game reference(view, *store_, 77u);
+    Game reference(77u);
     reference.DifficultTBChange(5);
     reference.StartNewGame();
     reference.StartNewGame();

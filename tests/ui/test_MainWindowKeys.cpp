@@ -277,6 +277,28 @@ class MainWindowKeysTest : public QObject {
     QVERIFY(Form().isMinimized());
   }
 
+  // A click on the training box or the slider changes them and leaves the keys with the board, whose
+  // cursor frame looks dimmed only while another control has the keys (Tab).
+  void aClickOnTheBoxOrTheSliderLeavesTheKeysWithTheBoard() {
+    QTest::mouseClick(Form().TreningChb, Qt::LeftButton);
+    QVERIFY(Form().TreningChb->isChecked());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form().Panel));
+    const QRect groove = Form().DifficultTB->rect();
+    QTest::mouseClick(Form().DifficultTB, Qt::LeftButton, Qt::NoModifier, groove.center());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form().Panel));
+    const int value = Form().DifficultTB->value();
+    Key(Qt::Key_Right);
+    QCOMPARE(Form().DifficultTB->value(), value);  // the key moved the cursor, not the slider
+    TMyButton* cursor = Form().Cells()[Form().CursorCell()];
+    QVERIFY(cursor->CursorActive());
+
+    Key(Qt::Key_Tab);
+    QTRY_VERIFY(QApplication::focusWidget() != static_cast<QWidget*>(Form().Panel));
+    QVERIFY(cursor->CursorShown() && !cursor->CursorActive());
+    Form().Panel->setFocus();
+    QTRY_VERIFY(cursor->CursorActive());
+  }
+
   void wholeGameWonByKeysAlone() {
     dialogs_.typedName = "Keys";
     dialogs_.yesNoAnswers = {true};

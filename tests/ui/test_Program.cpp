@@ -225,7 +225,7 @@ class ProgramTest : public QObject {
     QCOMPARE(Stored("settings", "savelangname"), std::string("Gone"));
   }
 
-  void aStoredGameComesBackWithItsClock() {
+  void aStoredGameComesBackWithItsClockGivensAndMarks() {
     WriteFile("settings.ini", "[settings]\r\nsavegame=1\r\n[global]\r\ndifficult=3\r\n");
     Start();
     const int cell = FirstHidden();
@@ -243,8 +243,11 @@ class ProgramTest : public QObject {
     QCOMPARE(Form().DifficultTB->value(), 3);
     QCOMPARE(Model().ElapsedSeconds, 125);
     QVERIFY(Form().Timer1->isActive());
-    QCOMPARE(Model().MistakeCount, 0);  // marks and mistakes are not carried over
-    QCOMPARE(Model().Cells[FirstHidden()].Marks, DigitSet(0));
+    QCOMPARE(Model().MistakeCount, 0);  // mistakes are not carried over; givens and marks are
+    QCOMPARE(Model().Cells[FirstHidden()].Marks, DigitSet(0b110));
+    QCOMPARE(after.Given, before.Given);
+    QCOMPARE(after.Marks, before.Marks);
+    QVERIFY(Model().Cells[cell].Solved && !Model().Cells[cell].Given);
   }
 
   void aWonGameComesBackWholeAndTakesNoInput() {
@@ -254,23 +257,37 @@ class ProgramTest : public QObject {
       Model().OpenCell(n);
     Restart();
     QCOMPARE(FirstHidden(), -1);
-    QCOMPARE(Model().EnterDigit(0, 1), PressOutcome::Ignored);
+    QCOMPARE(Form().Session().Enter(0, 1), PressOutcome::Ignored);
   }
 
-  void aGameLostAndEndedWithNoComesBackAsBeforeTheWrongDigit() {
+  // A finished game is not kept as unfinished: the next start makes a new game.
+  void aGameLostOrWonAndEndedWithNoIsNotKept_data() {
+    QTest::addColumn<bool>("won");
+    QTest::newRow("lost") << false;
+    QTest::newRow("won") << true;
+  }
+
+  void aGameLostOrWonAndEndedWithNoIsNotKept() {
+    QFETCH(bool, won);
     WriteFile("settings.ini", "[settings]\r\nsavegame=1\r\n");
     Start();
     const int cell = FirstHidden();
-    const int wrong = Model().Cells[cell].Solution % 9 + 1;
-    const SavedGame before = Model().Saved();
-    dialogs_.chooserAnswers.push_back({wrong, 0});
+    if (won) {
+      for (int n = 0; n < kCellCount; ++n)
+        if (n != cell && !Model().Cells[n].Solved) Model().OpenCell(n);
+    }
+    const int solution = Model().Cells[cell].Solution;
+    Model().ElapsedSeconds = 77;
+    dialogs_.chooserAnswers.push_back({won ? solution : solution % 9 + 1, 0});
     dialogs_.yesNoAnswers.push_back(false);
     Form().Button1MouseDown(Form().Cells().at(cell), MouseButton::Left);
     QVERIFY(!Form().isVisible());  // the player chose to quit
     program_.reset();
+    QCOMPARE(ExamineSavedGame(*store_).Refusal, SavedGameRefusal::Digest);
+    QCOMPARE(Stored("save", "save0"), std::string());
     Start();
-    QCOMPARE(Model().Saved().Solved, before.Solved);
-    QVERIFY(!Model().Cells[cell].Solved);
+    QCOMPARE(Model().ElapsedSeconds, 0);
+    QVERIFY(FirstHidden() >= 0);
   }
 
   void aSectionWhoseDigestFailsGivesANewGame() {

@@ -1,7 +1,7 @@
 // The report of a won game: the training message, or the record prompt and the records window.
 #include <string>
 
-#include "game/Game.h"
+#include "game/GameSession.h"
 #include "game/RecordsTable.h"
 #include "texts/Languages.h"
 #include "util/functions.h"
@@ -28,14 +28,14 @@ std::string CleanName(const std::string& name) {
 
 }  // namespace
 
-void Game::ShowWin() {
-  SwitchClock(false);
-  const int seconds = ElapsedSeconds;
-  if (training_) {
+void GameSession::ShowWin() {
+  Pause();
+  const int seconds = game_.ElapsedSeconds;
+  if (game_.Training()) {
     ShowTrainingWin(seconds);
     return;
   }
-  const int place = PlaceForDifficulty(GameDifficulty);
+  const int place = PlaceForDifficulty(game_.GameDifficulty);
   IniFile& store = store_;
   const RecordPlace previous = ReadPlace(store, place);
   if (previous.Seconds != 0 && seconds >= previous.Seconds) {
@@ -48,13 +48,13 @@ void Game::ShowWin() {
   Dialogs().ShowRecords();
 }
 
-void Game::ShowTrainingWin(int seconds) {
+void GameSession::ShowTrainingWin(int seconds) {
   const InterfaceStrings& t = Texts();
   Dialogs().Inform(t.StrCaptionWin, t.StrYouWin + " " + t.StrWinTime + ": " + sudoku::TimeText(seconds) +
-                                        ". " + t.StrErrorCount + ": " + std::to_string(MistakeCount));
+                                        ". " + t.StrErrorCount + ": " + std::to_string(game_.MistakeCount));
 }
 
-std::string Game::RecordPrompt(int seconds, const RecordPlace& previous) const {
+std::string GameSession::RecordPrompt(int seconds, const RecordPlace& previous) const {
   const InterfaceStrings& t = Texts();
   return t.StrYouWin + "\r\n" + t.StrYourResult + " " + sudoku::TimeText(seconds) + " (" +
          std::to_string(seconds) + " " + t.StrSeconds + ")\r\n" + t.StrBetterThan + " " +
