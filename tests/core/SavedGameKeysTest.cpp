@@ -88,7 +88,9 @@ TEST_F(SavedGameKeysTest, ANewKeyWhoseDigestFailsFallsBackToTheOlderReading) {
          {flipped, value + "0", value.substr(0, value.size() - 1), std::string()}) {
       SetKey(key, changed);
       ExpectReadAs(AsOlderFileGivesIt(MarkedGame()), key);
+      // Put the file back by hand; the store keeps what it read, so it is opened again.
       folder_.Write("settings.ini", file);
+      store_ = IniFile(folder_.Path() / "settings.ini");
     }
   }
   ExpectReadAs(MarkedGame(), "restored file");
