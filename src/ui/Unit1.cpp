@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
 
@@ -60,6 +61,7 @@ void TForm1::FormCreate() {
   Skins->SetActive(false);
   CreateControls();
   CreateMenu();
+  CreateGradeLine();
   // Minimise and restore reach the clock through changeEvent.
   PlaceWindow();
   ReadGeometrySettings();
@@ -124,12 +126,20 @@ void TForm1::CreateMenu() {
   RecordsMI->setObjectName(QStringLiteral("RecordsMI"));
   LanguagesMI = MainMenu1->addMenu(QString());
   LanguagesMI->setObjectName(QStringLiteral("LanguagesMI"));
-  GradeL = MakeLabel(MainMenu1, "GradeL", QString(), false);
-  GradeL->setContentsMargins(0, 0, 6, 0);
-  MainMenu1->setCornerWidget(GradeL, Qt::TopRightCorner);
-  GradeL->hide();
   AboutMI = MainMenu1->addAction(QString());
   AboutMI->setObjectName(QStringLiteral("AboutMI"));
+}
+
+// The grade's line under the board: hidden, and so taking no room, until a puzzle with one solution is
+// graded. A line of its own keeps a long technique name whole in every language, where the menu bar's
+// end had room for a few letters only.
+void TForm1::CreateGradeLine() {
+  QStatusBar* line = statusBar();
+  line->setObjectName(QStringLiteral("GradeBar"));
+  line->setSizeGripEnabled(false);
+  GradeL = MakeLabel(line, "GradeL", QString(), false);
+  line->addWidget(GradeL, 1);
+  line->hide();
 }
 
 // The designed 500 x 500 window centred on the screen, then shrunk to 450 x 450 around its top-left corner.

@@ -60,8 +60,8 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   QCheckBox* TreningChb;
   QLabel* DifficultL;
   QLabel* DifficultValueL;
-  // The grade of a puzzle with one solution: the hardest technique it needs, at the menu bar's right end,
-  // above the difficulty; hidden under any puzzle.
+  // The grade of a puzzle with one solution: the hardest technique it needs, on a line under the board;
+  // hidden, with its line, under any puzzle.
   QLabel* GradeL;
   QSlider* DifficultTB;
   BoardPanel* Panel;
@@ -138,6 +138,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void FormCreate();
   void CreateControls();
   void CreateMenu();
+  void CreateGradeLine();
   void WireBoard();
   void PlaceWindow();
   void ReadGeometrySettings();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <exception>
@@ -87,10 +88,14 @@ void TForm1::ApplyTexts() {
 
 void TForm1::ShowGrade() {
   const auto& grade = Model().Grade();
+  if (grade) {
+    const InterfaceStrings& t = Texts();
+    GradeL->setText(PlainText(grade->Solved ? TechniqueName(grade->Hardest, t) : t.StrGradeStuck));
+  }
   GradeL->setVisible(grade.has_value());
-  if (!grade) return;
-  const InterfaceStrings& t = Texts();
-  GradeL->setText(PlainText(grade->Solved ? TechniqueName(grade->Hardest, t) : t.StrGradeStuck));
+  if (statusBar()->isVisibleTo(this) == grade.has_value()) return;
+  statusBar()->setVisible(grade.has_value());
+  ApplySizeLimits();
 }
 
 void TForm1::DifficultTBChange() {

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QStatusBar>
 #include <algorithm>
 
 #include "Unit1.h"
@@ -30,7 +31,8 @@ QSize TForm1::PlayableMinimum() const {
   const int board = 9 * kPlayableCell + 4 * gap;
   const int rowWidth = TimeL->x() + TimeL->width() + kTopRowGap + std::max(kTopRowFromRight, topRow_.Span());
   const int width = std::max(rowWidth, board + 12);
-  const int height = MainMenu1->sizeHint().height() + kBoardTop + board + kBoardBottomMargin;
+  const int gradeLine = statusBar()->isVisibleTo(this) ? statusBar()->sizeHint().height() : 0;
+  const int height = MainMenu1->sizeHint().height() + kBoardTop + board + kBoardBottomMargin + gradeLine;
   const QSize frame = frameGeometry().size() - geometry().size();
   return QSize(width, height) + frame;
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <memory>
@@ -388,10 +389,18 @@ class SettingsFTest : public QObject {
     QVERIFY(grade->Solved);
     QVERIFY(form_->GradeL->isVisible());
     QCOMPARE(form_->GradeL->text(), QString::fromStdString(TechniqueName(grade->Hardest, Texts())));
+    // The whole name shows on its line under the board, inside the window.
+    QTRY_VERIFY(form_->statusBar()->isVisible());
+    const QRect label(form_->GradeL->mapTo(form_.get(), QPoint(0, 0)), form_->GradeL->size());
+    const QRect board(form_->Panel->mapTo(form_.get(), QPoint(0, 0)), form_->Panel->size());
+    QVERIFY(form_->rect().contains(label));
+    QVERIFY(label.width() >= form_->GradeL->fontMetrics().horizontalAdvance(form_->GradeL->text()));
+    QVERIFY(!board.intersects(label));
     settings_->UniquePuzzlesCmb->setCurrentIndex(0);
     form_->NewGameMIClick();
     QVERIFY(!form_->Model().Grade().has_value());
     QVERIFY(!form_->GradeL->isVisible());
+    QTRY_VERIFY(!form_->statusBar()->isVisible());
   }
 
   void theDialogNeverGetsLowerThanThreeHundredPixels() {
