@@ -68,6 +68,9 @@ int Run(const std::string& mode, const std::string& path, const std::string& sec
     } else {
       CycleRound(file, section, round);
     }
+    // A copy of the game never writes back to back: a short pause between rounds, as between a player's
+    // actions, lets another writer that polls for the lock have its turn instead of starving.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } while ((seconds == 0 || std::chrono::steady_clock::now() < end) && !(grow && round >= kMaxGrowRounds));
   std::cout << round << std::endl;
   return 0;
