@@ -6,7 +6,6 @@
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
-#include <memory>
 
 namespace sudoku {
 namespace {
@@ -70,13 +69,17 @@ void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  std::unique_ptr<QStyleOption> framed;
-  if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
-    framed = std::make_unique<QStyleOptionButton>(*button);
-  else
-    framed = std::make_unique<QStyleOption>(*option);
-  framed->palette = LinesPalette(option->palette);
-  QProxyStyle::drawPrimitive(element, framed.get(), painter, widget);
+  // A copy of the option's own type, on the stack: style options have no virtual destructor, so one
+  // must never be deleted through its base.
+  if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+    QStyleOptionButton framed = *button;
+    framed.palette = LinesPalette(option->palette);
+    QProxyStyle::drawPrimitive(element, &framed, painter, widget);
+    return;
+  }
+  QStyleOption framed = *option;
+  framed.palette = LinesPalette(option->palette);
+  QProxyStyle::drawPrimitive(element, &framed, painter, widget);
 }
 
 }  // namespace sudoku
