@@ -13,7 +13,7 @@ namespace {
 using S = InterfaceStrings;
 
 // Grouped by window; a language file is read in this order.
-constexpr std::array<LanguageEntry, 115> kEntries{{
+constexpr std::array<LanguageEntry, 116> kEntries{{
     // Main window
     {&S::StrTraining, "lng_main_tren", "трен.", "tren."},
     {&S::StrDifficulty, "lng_main_diff", "Сложность", "Difficult"},
@@ -22,6 +22,7 @@ constexpr std::array<LanguageEntry, 115> kEntries{{
     {&S::StrRecords, "lng_menu_records", "Рекорды", "Table Score"},
     {&S::StrAbout, "lng_menu_about", "О программе", "About"},
     {&S::StrLanguage, "lng_menu_lang", "Язык (Language)", "Languages"},
+    {&S::StrPlayMenu, "lng_menu_play", "Игра", "Game"},
     {&S::StrHintTime, "lng_hint_time", "Прошло времени с начала игры", "Time from begin"},
     {&S::StrHintTraining, "lng_hint_tren",
      "Режим тренировки (В данном режиме можно ошибаться, но вы не попадете в \"Таблицу Рекордов\")",

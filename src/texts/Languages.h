@@ -1,4 +1,4 @@
-// The interface string table: 115 named texts in Russian (built in), English (built in) or a language file.
+// The interface string table: 116 named texts in Russian (built in), English (built in) or a language file.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@ struct InterfaceStrings {
   std::string StrRecords;
   std::string StrAbout;
   std::string StrLanguage;
+  std::string StrPlayMenu;
   std::string StrHintTime;
   std::string StrHintTraining;
   std::string StrHintDifficulty;
@@ -150,7 +151,7 @@ struct LanguageEntry {
   std::string_view english;
 };
 
-// All 115 entries, in the order a language file is read.
+// All 116 entries, in the order a language file is read.
 std::span<const LanguageEntry> LanguageEntries();
 
 // The built-in texts alone.

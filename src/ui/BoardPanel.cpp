@@ -80,6 +80,22 @@ void BoardPanel::ShowCells() {
   ShowCursorName();
 }
 
+void BoardPanel::SetHintEmphasis(const std::array<HintEmphasis, kCellCount>& hint) {
+  for (TMyButton* cell : cells_) {
+    CellEmphasis emphasis = cell->Emphasis();
+    emphasis.Hint = hint[static_cast<std::size_t>(cell->Index())];
+    cell->SetEmphasis(emphasis);
+  }
+}
+
+void BoardPanel::SetAidEmphasis(const std::array<AidEmphasis, kCellCount>& aids) {
+  for (TMyButton* cell : cells_) {
+    CellEmphasis emphasis = cell->Emphasis();
+    emphasis.Aid = aids[static_cast<std::size_t>(cell->Index())];
+    cell->SetEmphasis(emphasis);
+  }
+}
+
 bool BoardPanel::BoardKeyDown(const QKeyEvent& event) {
   const BoardKey key = ReadBoardKey(event);
   if (key.action == BoardKey::Action::None) return false;

@@ -38,6 +38,9 @@ class BoardPanel : public QFrame {
   void ShowCell(int index);
   // The cells' texts and spoken names again, e.g. in a new language.
   void ShowCells();
+  // The hint's layer and the aids' layer of the cells' emphasis; each leaves the other as it is.
+  void SetHintEmphasis(const std::array<HintEmphasis, kCellCount>& hint);
+  void SetAidEmphasis(const std::array<AidEmphasis, kCellCount>& aids);
 
   // A key on the board: moves the cursor or tells what to do with its cell. False when the key is not the
   // board's.

@@ -44,6 +44,12 @@ void TMyButton::SetCursorActive(bool on) {
   update();
 }
 
+void TMyButton::SetEmphasis(const CellEmphasis& emphasis) {
+  if (emphasis == emphasis_) return;
+  emphasis_ = emphasis;
+  update();
+}
+
 void TMyButton::ShowFont(const CellFont& font) {
   if (font == font_) return;
   font_ = font;
@@ -73,10 +79,12 @@ void TMyButton::paintEvent(QPaintEvent*) {
   painter.drawLine(area.left() + 1, area.top() + 1, area.left() + 1, area.bottom() - 1);
   painter.setPen(look_.Border);
   painter.drawRect(area.adjusted(0, 0, -1, -1));
+  PaintAids(painter, area);
   if (cursorShown_) PaintCursor(painter, area);
   painter.setPen(look_.TextColour(pressed));
   painter.setFont(font());
   painter.drawText(area, Qt::AlignCenter, text());
+  PaintHint(painter, area);
 }
 
 // A 3-pixel band in the highlight colour inside the border, edged on both sides by a 1-pixel line in black

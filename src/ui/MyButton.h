@@ -9,6 +9,7 @@ class QPainter;
 
 #include "CellLook.h"
 #include "game/BoardLayout.h"
+#include "game/CellEmphasis.h"
 #include "game/Game.h"
 #include "game/PlayerDialogs.h"
 
@@ -38,6 +39,9 @@ class TMyButton : public QToolButton {
   // Whether the board holding the cursor has the keys: without them the frame is drawn as a thin line.
   void SetCursorActive(bool on);
   bool CursorActive() const { return cursorActive_; }
+  // The hint's and the aids' marks on this cell.
+  void SetEmphasis(const CellEmphasis& emphasis);
+  const CellEmphasis& Emphasis() const { return emphasis_; }
 
  signals:
   void MouseDown(sudoku::TMyButton* cell, sudoku::MouseButton button);
@@ -51,6 +55,9 @@ class TMyButton : public QToolButton {
 
  private:
   void PaintCursor(QPainter& painter, const QRect& area) const;
+  // Each layer of emphasis paints in a file of its own: the aids under the text, the hint over it.
+  void PaintAids(QPainter& painter, const QRect& area) const;
+  void PaintHint(QPainter& painter, const QRect& area) const;
 
   const GameCell& cell_;
   int index_;
@@ -58,6 +65,7 @@ class TMyButton : public QToolButton {
   CellFont font_;
   bool cursorShown_ = false;
   bool cursorActive_ = true;
+  CellEmphasis emphasis_;
 };
 
 }  // namespace sudoku

@@ -128,6 +128,10 @@ void TForm1::CreateMenu() {
   LanguagesMI->setObjectName(QStringLiteral("LanguagesMI"));
   AboutMI = MainMenu1->addAction(QString());
   AboutMI->setObjectName(QStringLiteral("AboutMI"));
+  // The commands that go beyond the designed menu live in one menu at its end, so the designed items keep
+  // their places.
+  PlayMI = MainMenu1->addMenu(QString());
+  PlayMI->setObjectName(QStringLiteral("PlayMI"));
 }
 
 // The grade's line under the board: hidden, and so taking no room, until a puzzle with one solution is

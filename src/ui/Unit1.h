@@ -74,6 +74,8 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   // The items of LanguagesMI and their handlers.
   LanguageMenu* Languages() const { return languages_; }
   QAction* AboutMI;
+  // The play commands: hints, aids, puzzles in and out, statistics.
+  QMenu* PlayMI;
   // The program's one skin manager, off until the settings are loaded.
   SkinManager* Skins;
 

@@ -71,6 +71,7 @@ void TForm1::ApplyTexts() {
   RecordsMI->setText(CaptionText(t.StrRecords));
   AboutMI->setText(CaptionText(t.StrAbout));
   LanguagesMI->setTitle(CaptionText(t.StrLanguage));
+  PlayMI->setTitle(CaptionText(t.StrPlayMenu));
   TimeL->setToolTip(HintText(t.StrHintTime));
   TreningChb->setToolTip(HintText(t.StrHintTraining));
   DifficultValueL->setToolTip(HintText(t.StrHintDifficulty));

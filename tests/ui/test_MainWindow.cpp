@@ -100,7 +100,8 @@ class MainWindowTest : public QObject {
     QStringList menu;
     for (QAction* action : Form().findChild<QMenuBar*>("MainMenu1")->actions())
       menu << (action->menu() ? action->menu()->objectName() : action->objectName());
-    QCOMPARE(menu, QStringList({"NewGameMI", "SettingsMI", "RecordsMI", "LanguagesMI", "AboutMI"}));
+    // The designed items keep their places; the play commands follow them in a menu of their own.
+    QCOMPARE(menu, QStringList({"NewGameMI", "SettingsMI", "RecordsMI", "LanguagesMI", "AboutMI", "PlayMI"}));
 
     const auto children = Form().Panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(children.size(), 81);
