@@ -43,6 +43,7 @@ void Game::PlaceCells() {
 void Game::NewGame(int hiddenCount) {
   treningErrText_ = "0";
   MistakeCount = 0;
+  HintCount = 0;
   timeText_ = "0:00:00";
   MakePuzzle(hiddenCount);
   for (int k = 0; k < kCellCount; ++k)

@@ -55,6 +55,8 @@ class Game {
   std::array<GameCell, kCellCount> Cells{};
   std::uint8_t GameDifficulty = 1;
   int MistakeCount = 0;
+  // Hints applied (or digits revealed) in this game; such a game never enters the records.
+  int HintCount = 0;
   int ElapsedSeconds = 0;
 
   // The controls' states that the rules read and write, shown by the window.
