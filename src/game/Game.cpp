@@ -24,6 +24,11 @@ std::string MarksText(DigitSet marks) {
   return text;
 }
 
+std::string CellText(const GameCell& cell) {
+  if (cell.Solved) return std::to_string(cell.Solution);
+  return cell.Marks == kNoDigits ? std::string() : MarksText(cell.Marks);
+}
+
 Game::Game() {
   PlaceCells();
 }
@@ -123,8 +128,6 @@ void Game::ClearCell(int index) {
   GameCell& cell = Cells[index];
   cell.Solution = 0;
   cell.Marks = kNoDigits;
-  cell.Pressed = false;
-  cell.Text.clear();
   cell.Solved = false;
   cell.Given = false;
 }
@@ -132,15 +135,12 @@ void Game::ClearCell(int index) {
 void Game::OpenCell(int index) {
   CheckIndex(index);
   GameCell& cell = Cells[index];
-  cell.Text = std::to_string(cell.Solution);
-  cell.Pressed = true;
   cell.Solved = true;
 }
 
 void Game::SetCellMarks(int index, DigitSet marks) {
   CheckIndex(index);
   Cells[index].Marks = marks;
-  Cells[index].Text = MarksText(marks);
 }
 
 ColRow Game::IndexToColRow(int index) {

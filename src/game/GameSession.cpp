@@ -91,7 +91,7 @@ void GameSession::EndGame(GameEnd end) {
 PressOutcome GameSession::Press(int index, MouseButton button, const CellFrame& frame) {
   const GameCell& cell = game_.Cells.at(static_cast<std::size_t>(index));
   if (cell.Solved) return PressOutcome::Ignored;
-  game_.PressCell(index);
+  view_.HoldCell(index, true);
   view_.ShowCell(index);
 
   IPlayerDialogs& dialogs = Dialogs();
@@ -112,7 +112,7 @@ PressOutcome GameSession::Press(int index, MouseButton button, const CellFrame& 
 
 PressOutcome GameSession::Enter(int index, int digit) {
   if (game_.VerdictFor(index, digit) == Verdict::Ignored) return PressOutcome::Ignored;
-  game_.PressCell(index);
+  view_.HoldCell(index, true);
   view_.ShowCell(index);
   return Judge(index, digit);
 }
@@ -164,6 +164,7 @@ PressOutcome GameSession::AfterEnd(PressOutcome newGame, PressOutcome quit, bool
 
 bool GameSession::StoreMarks(int index, DigitSet marks) {
   if (!game_.StoreMarks(index, marks)) return false;
+  view_.HoldCell(index, false);
   view_.PanelResize();
   return true;
 }

@@ -98,6 +98,7 @@ void TForm1::PanelResize() {
 }
 
 void TForm1::BoardReplaced() {
+  Panel->ReleaseCells();
   Panel->PlaceCursorAtStart();
 }
 

@@ -135,6 +135,7 @@ class TForm1 : public DesignedForm,
     return static_cast<int>(Panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
   }
   void ShowCell(int index) override { Panel->ShowCell(index); }
+  void HoldCell(int index, bool held) override { Panel->HoldCell(index, held); }
   void SetClockRunning(bool on) override { on ? Timer1->start() : Timer1->stop(); }
   void BoardReplaced() override;
 

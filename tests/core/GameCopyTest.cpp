@@ -19,8 +19,9 @@ void ExpectSameState(const Game& actual, const Game& expected, const char* what)
   EXPECT_EQ(actual.Saved().Given, expected.Saved().Given) << what;
   EXPECT_EQ(actual.Saved().Marks, expected.Saved().Marks) << what;
   for (int k = 0; k < kCellCount; ++k) {
-    EXPECT_EQ(actual.Cells[k].Pressed, expected.Cells[k].Pressed) << what << " cell " << k;
-    EXPECT_EQ(actual.Cells[k].Text, expected.Cells[k].Text) << what << " cell " << k;
+    EXPECT_EQ(CellPressed(actual.Cells[k], false), CellPressed(expected.Cells[k], false))
+        << what << " cell " << k;
+    EXPECT_EQ(CellText(actual.Cells[k]), CellText(expected.Cells[k])) << what << " cell " << k;
   }
   EXPECT_EQ(actual.Elements.Grid, expected.Elements.Grid) << what;
   EXPECT_EQ(actual.Elements.Shown, expected.Elements.Shown) << what;
@@ -51,7 +52,7 @@ TEST(GameCopy, OperationsOnACopyLeaveTheOriginalUnchanged) {
          g.JudgeDigit(FirstHiddenCell(g), testing::WrongDigitFor(g.Cells[FirstHiddenCell(g)]));
        }},
       {"marks", [](Game& g) { g.StoreMarks(FirstHiddenCell(g), DigitBit(3) | DigitBit(8)); }},
-      {"pressed", [](Game& g) { g.PressCell(FirstHiddenCell(g)); }},
+      {"opened cell", [](Game& g) { g.OpenCell(FirstHiddenCell(g)); }},
       {"clock tick", [](Game& g) { g.Timer1Timer(); }},
       {"clock stopped", [](Game& g) { g.SwitchClock(false); }},
       {"cleared cell", [](Game& g) { g.ClearCell(0); }},
