@@ -15,7 +15,10 @@ constexpr int kOutlineDarkening = 140;
 
 }  // namespace
 
-ContrastStyle::ContrastStyle() : QProxyStyle(QApplication::style()->name()) {
+// The application's style object itself becomes the base (this style takes it over, so the application
+// does not delete it when this one replaces it): a second style made by name would load the style plugins
+// again for the same drawing.
+ContrastStyle::ContrastStyle() : QProxyStyle(QApplication::style()) {
   setObjectName(QStringLiteral("ContrastStyle"));
 }
 

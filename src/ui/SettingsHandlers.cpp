@@ -22,6 +22,9 @@ QString TrimmedGapText(const QString& text) {
   return text.mid(first, last - first);
 }
 
+// A line edit's own limit on its text's length.
+constexpr qsizetype kLineEditMaxLength = 32767;
+
 }  // namespace
 
 void TSettingsF::Wire() {
@@ -31,7 +34,6 @@ void TSettingsF::Wire() {
   connect(SkinNameCb, &SkinNameBox::TextEdited, this, &TSettingsF::SkinNameCbChange);
   connect(HueOffsetTb, &QSlider::valueChanged, this, &TSettingsF::HueOffsetTbChange);
   connect(SaturationTb, &QSlider::valueChanged, this, &TSettingsF::SaturationTbChange);
-  connect(SectwE, &QLineEdit::textChanged, this, &TSettingsF::SectwEChange);
   connect(UseColorPanelChb, &QCheckBox::toggled, this, &TSettingsF::UseColorPanelChbClick);
   connect(ColorPanelCS, &ColourSelect::Changed, this, &TSettingsF::ColorPanelCSChange);
   connect(FontCOlorCS, &ColourSelect::Changed, this, &TSettingsF::FontCOlorCSChange);
@@ -68,6 +70,7 @@ void TSettingsF::showEvent(QShowEvent* event) {
     SkinNameCb->MakeEditable();
     WatchKeys();  // the new text field too
   }
+  GapEdit();
   if (!event->spontaneous()) FormShow();
   QDialog::showEvent(event);
 }
@@ -127,10 +130,28 @@ bool TSettingsF::SectwEKeyPress(const QString& typed) {
   return c.isPrint();
 }
 
+QString TSettingsF::GapText() const {
+  return SectwE ? SectwE->text() : gapText_;
+}
+
+void TSettingsF::SetGapText(const QString& text, bool quiet) {
+  if (SectwE) {
+    QSignalBlocker quietEdit(SectwE);
+    if (!quiet) quietEdit.unblock();
+    SectwE->setText(text);
+    return;
+  }
+  // A line edit holds at most its maximum length and announces only a change.
+  const QString kept = text.left(kLineEditMaxLength);
+  if (kept == gapText_) return;
+  gapText_ = kept;
+  if (!quiet) SectwEChange();
+}
+
 void TSettingsF::SectwEChange() {
-  const QString text = TrimmedGapText(SectwE->text());
+  const QString text = TrimmedGapText(GapText());
   if (text.isEmpty()) {
-    lastGapText_ = SectwE->text();
+    lastGapText_ = GapText();
     return;
   }
   int gap = -1;
@@ -139,12 +160,11 @@ void TSettingsF::SectwEChange() {
     if (gap < 0) throw ConversionError(text.toStdString());
   } catch (const ConversionError& error) {
     // Text that was pasted in and is no whole number of pixels: refused, the gap and the edit as they were.
-    const QSignalBlocker quiet(SectwE);
-    SectwE->setText(lastGapText_);
+    SetGapText(lastGapText_, true);
     reportError_(QString::fromUtf8(error.what()));
     return;
   }
-  lastGapText_ = SectwE->text();
+  lastGapText_ = GapText();
   board_.SetBlockGap(gap);
 }
 
@@ -187,7 +207,7 @@ void TSettingsF::ShowValues(const SettingsSection& values) {
   UseSkinChb->setChecked(values.UseSkin);
   HueOffsetTb->setValue(values.HueOffset);
   SaturationTb->setValue(values.Saturation);
-  SectwE->setText(QString::fromStdString(values.Sectw));
+  SetGapText(QString::fromStdString(values.Sectw));
   ColorPanelCS->SetColorValue(ColourOfValue(values.ColorPanel));
   UseColorPanelChb->setChecked(values.UseColorPanel);
   SaveSizeChb->setChecked(values.SaveSize);
@@ -206,7 +226,7 @@ SettingsSection TSettingsF::Values() const {
   values.SkinName = SkinNameCb->currentIndex() >= 0 ? SkinNameCb->currentText().toStdString() : std::string();
   values.HueOffset = HueOffsetTb->value();
   values.Saturation = SaturationTb->value();
-  values.Sectw = SectwE->text().toStdString();
+  values.Sectw = GapText().toStdString();
   values.ColorPanel = ValueOfColour(ColorPanelCS->ColorValue());
   values.UseColorPanel = UseColorPanelChb->isChecked();
   values.SaveSize = SaveSizeChb->isChecked();

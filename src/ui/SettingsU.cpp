@@ -95,8 +95,6 @@ void TSettingsF::MakeSkinControls() {
 void TSettingsF::MakeColourControls() {
   WidebbL = Named(new QLabel(this), "WidebbL");
   WidebbL->move(8, 140);
-  SectwE = Named(new QLineEdit(QStringLiteral("10"), this), "SectwE");
-  SectwE->setGeometry(136, 136, 41, 21);
   UseColorPanelChb = MakeCheckBox(this, "UseColorPanelChb", {192, 138, 23, 17});
   UseColorPanelChb->setText(QStringLiteral(" "));
   ColorPanelCS = Named(new ColourSelect(this), "ColorPanelCS");
@@ -104,6 +102,19 @@ void TSettingsF::MakeColourControls() {
   ColorPanelCS->setEnabled(false);
   FontCOlorCS = Named(new ColourSelect(this), "FontCOlorCS");
   FontCOlorCS->setGeometry(256, 136, 23, 22);
+}
+
+QLineEdit* TSettingsF::GapEdit() {
+  if (SectwE) return SectwE;
+  SectwE = Named(new QLineEdit(gapText_, this), "SectwE");
+  SectwE->setGeometry(136, 136, 41, 21);
+  SectwE->setToolTip(gapHint_);
+  // Tab reaches it between the brightness slider and the panel colour box, as if it had been made there.
+  setTabOrder(SaturationTb, SectwE);
+  SectwE->installEventFilter(this);
+  connect(SectwE, &QLineEdit::textChanged, this, &TSettingsF::SectwEChange);
+  if (isVisible()) SectwE->show();
+  return SectwE;
 }
 
 void TSettingsF::MakeRememberBoxes() {
@@ -175,7 +186,8 @@ void TSettingsF::ApplyTexts(const InterfaceStrings& t) {
   SkinNameCb->setToolTip(HintText(t.StrHintSkinList));
   HueOffsetTb->setToolTip(HintText(t.StrHintHue));
   SaturationTb->setToolTip(HintText(t.StrHintSaturation));
-  SectwE->setToolTip(HintText(t.StrHintBlockGap));
+  gapHint_ = HintText(t.StrHintBlockGap);
+  if (SectwE) SectwE->setToolTip(gapHint_);
   UseColorPanelChb->setToolTip(HintText(t.StrHintUseColorPanel));
   ColorPanelCS->setToolTip(HintText(t.StrHintColorPanel));
   FontCOlorCS->setToolTip(HintText(t.StrHintFontColor));

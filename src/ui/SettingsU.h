@@ -45,7 +45,9 @@ class TSettingsF : public QDialog {
   QLabel* SaturationL;
   QSlider* SaturationTb;
   QLabel* WidebbL;
-  QLineEdit* SectwE;
+  // The block gap's edit, made at the dialog's first show (or by GapEdit): a line edit is the costliest
+  // control to make, and nothing shows it before. Until then the dialog keeps the edit's text itself.
+  QLineEdit* SectwE = nullptr;
   QCheckBox* UseColorPanelChb;
   ColourSelect* ColorPanelCS;
   ColourSelect* FontCOlorCS;
@@ -58,6 +60,9 @@ class TSettingsF : public QDialog {
   QPushButton* DefaultB;
   QPushButton* SaveB;
   QPushButton* CancelB;
+
+  // The block gap's edit, made now if it is not made yet.
+  QLineEdit* GapEdit();
 
   // The text the skin field shows when the current skin is not in the list.
   static QString NoSkinText();
@@ -109,12 +114,18 @@ class TSettingsF : public QDialog {
   void Wire();
   void WatchKeys();
   void SelectSkin(const QString& name);
+  // The gap edit's text, and setting it as the edit's own setText does (a change announced by
+  // SectwEChange, unless `quiet`), whether or not the edit is made yet.
+  QString GapText() const;
+  void SetGapText(const QString& text, bool quiet = false);
 
   SkinManager& skins_;
   IBoardSettings& board_;
   OuterSizer* outerSize_ = nullptr;
   Anchors anchors_;
   QString lastGapText_ = QStringLiteral("10");
+  QString gapText_ = QStringLiteral("10");  // the gap edit's text while there is no edit
+  QString gapHint_;                         // its tool tip, likewise
   std::function<SettingsSection()> restoreSource_;
   std::function<void(const QString&)> reportError_;
 };

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <exception>
 
+#include "ContrastStyle.h"
 #include "ErrorBox.h"
 #include "ProgramIdentity.h"
 
@@ -12,6 +13,9 @@ namespace sudoku {
 
 SudokuApplication::SudokuApplication(int& argc, char** argv) : QApplication(argc, argv) {
   ApplyProgramIdentity(*this);
+  // The skins' line colours come through this style; installed before any window, a skin shown at start
+  // restyles no window.
+  ContrastStyle::Installed();
   // Qt's own words (the Yes and No of a question, OK, Cancel) speak the desktop's language, as the
   // system's message boxes do; without a translation for it they stay English.
   if (qtTexts_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -3,9 +3,11 @@
 
 #include <QFile>
 #include <QMap>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <optional>
 
+#include "DeferredIcon.h"
 #include "ProgramIdentity.h"
 #include "Unit1.h"
 #include "storage/SettingsIni.h"
@@ -47,6 +49,41 @@ class ProgramIdentityTest : public QObject {
     TForm1 form(store);
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+  }
+
+  // The built-in icon reads its files only when a picture is asked for; what it gives, at every size, mode
+  // and pixel ratio, and painted, is what the files added to an icon at once give.
+  void theDeferredIconGivesThePicturesOfItsFiles() {
+    QList<IconFile> files;
+    QIcon direct;
+    for (int side : {16, 32, 256}) {
+      const QString path = QStringLiteral(":/icons/sudoku-%1.png").arg(side);
+      files.append({path, QSize(side, side)});
+      direct.addFile(path, QSize(side, side));
+    }
+    const QIcon deferred = DeferredIcon(files);
+    QVERIFY(!deferred.isNull());
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+      QCOMPARE(deferred.availableSizes(mode), direct.availableSizes(mode));
+      for (const int side : {8, 16, 20, 32, 100, 256, 400}) {
+        const QSize size(side, side);
+        QCOMPARE(deferred.actualSize(size, mode), direct.actualSize(size, mode));
+        for (const qreal ratio : {1.0, 2.0}) {
+          const QPixmap got = deferred.pixmap(size, ratio, mode);
+          const QPixmap want = direct.pixmap(size, ratio, mode);
+          QCOMPARE(got.devicePixelRatio(), want.devicePixelRatio());
+          QCOMPARE(got.toImage(), want.toImage());
+        }
+      }
+    }
+    const auto painted = [](const QIcon& icon) {
+      QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      icon.paint(&painter, QRect(4, 6, 40, 50));
+      return image;
+    };
+    QCOMPARE(painted(deferred), painted(direct));
   }
 
   // The launcher runs the command, and the window's class (the application's name) ties the window to it.

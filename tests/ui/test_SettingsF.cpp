@@ -144,11 +144,11 @@ class SettingsFTest : public QObject {
 
   void theGapTakesDigitsOnlyAndAnEmptyTextKeepsIt() {
     Start();
-    settings_->SectwE->setText("4");
+    settings_->GapEdit()->setText("4");
     QCOMPARE(form_->BlockGap, 4u);
-    QTest::keyClicks(settings_->SectwE, "a-");
-    QCOMPARE(settings_->SectwE->text(), QString("4"));
-    settings_->SectwE->clear();
+    QTest::keyClicks(settings_->GapEdit(), "a-");
+    QCOMPARE(settings_->GapEdit()->text(), QString("4"));
+    settings_->GapEdit()->clear();
     QCOMPARE(form_->BlockGap, 4u);
     OpenSettings([](TSettingsF& dialog) { dialog.SaveB->click(); });
     QCOMPARE(Stored("sectw"), QString(""));
@@ -157,7 +157,7 @@ class SettingsFTest : public QObject {
 
   void aZeroGapLaysTheBoardOutWithoutGapsAtOnce() {
     Start();
-    settings_->SectwE->setText("0");
+    settings_->GapEdit()->setText("0");
     QCOMPARE(Cell(0)->geometry().topLeft(), QPoint(0, 0));
     QCOMPARE(Cell(3)->x(), Cell(2)->geometry().right() + 1);
     QCOMPARE(Cell(27)->y(), Cell(18)->geometry().bottom() + 1);
@@ -165,11 +165,11 @@ class SettingsFTest : public QObject {
 
   void aPastedNonNumberIsRefusedAndTheGapKept() {
     Start();
-    settings_->SectwE->setText("6");
+    settings_->GapEdit()->setText("6");
     for (const char* pasted : {"12ab", "-3", "99999999999"}) {
-      settings_->SectwE->setText(pasted);
+      settings_->GapEdit()->setText(pasted);
       QCOMPARE(form_->BlockGap, 6u);
-      QCOMPARE(settings_->SectwE->text(), QString("6"));
+      QCOMPARE(settings_->GapEdit()->text(), QString("6"));
     }
     QCOMPARE(errors_.size(), 3);
     QCOMPARE(errors_.first(), QString("'12ab' is not a valid integer value"));
@@ -177,7 +177,7 @@ class SettingsFTest : public QObject {
 
   void aHugeGapLaysOutWithoutFailing() {
     Start();
-    settings_->SectwE->setText("2000000000");
+    settings_->GapEdit()->setText("2000000000");
     QCOMPARE(form_->BlockGap, 2000000000u);
     QVERIFY(errors_.isEmpty());
     QVERIFY(Cell(80)->width() >= 0);
@@ -253,6 +253,57 @@ class SettingsFTest : public QObject {
       QCOMPARE(dialog.SkinNameCb->currentText(), TSettingsF::NoSkinText());
       dialog.CancelB->click();
     });
+  }
+
+  // The start-up sets and checks the gap before the dialog is ever shown, when its edit is not made yet:
+  // the gap, the refusals and the text kept are those of a dialog whose edit is made from the start.
+  void theGapTextIsKeptUntilTheEditIsMade_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<unsigned>("gap");
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("a number") << "4"
+                              << "4" << 4u << 0;
+    QTest::newRow("blanks around it") << " 6 "
+                                      << " 6 " << 6u << 0;
+    QTest::newRow("empty") << ""
+                           << "" << 10u << 0;
+    QTest::newRow("no number") << "7x"
+                               << "10" << 10u << 1;
+  }
+
+  void theGapTextIsKeptUntilTheEditIsMade() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(unsigned, gap);
+    QFETCH(int, refusals);
+    for (const bool madeFirst : {true, false}) {
+      Start();
+      QCOMPARE(settings_->SectwE != nullptr, false);
+      if (madeFirst) settings_->GapEdit();
+      SettingsSection values = settings_->Values();
+      values.Sectw = stored.toStdString();
+      settings_->ShowValues(values);
+      QCOMPARE(form_->BlockGap, gap);
+      QCOMPARE(errors_.size(), refusals);
+      QCOMPARE(QString::fromStdString(settings_->Values().Sectw), shown);
+      QCOMPARE(settings_->GapEdit()->text(), shown);
+      QVERIFY(!settings_->GapEdit()->toolTip().isEmpty());
+      cleanup();
+    }
+  }
+
+  // Tab goes from the brightness slider to the gap edit and on to the panel colour box.
+  void tabReachesTheGapEditAfterTheSliders() {
+    Start();
+    QStringList order;
+    OpenSettings([&order](TSettingsF& dialog) {
+      for (QWidget* next = dialog.SaturationTb->nextInFocusChain(); order.size() < 2;
+           next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus) order << next->objectName();
+      dialog.CancelB->click();
+    });
+    QCOMPARE(order, QStringList({"SectwE", "UseColorPanelChb"}));
   }
 
   void aMissingCurrentSkinShowsNoSkinAndSaveStoresAnEmptyName() {

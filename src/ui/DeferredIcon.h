@@ -1,0 +1,22 @@
+// An icon made of picture files that are read only when one of its pictures is first asked for.
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+namespace sudoku {
+
+// One picture file of an icon and the size it is drawn for.
+struct IconFile {
+  QString path;
+  QSize size;
+};
+
+// The icon that adding `files` one by one gives, with the same pictures at every size, mode and state;
+// the files are read when a picture, a size or a painting is first asked for, not when the icon is made.
+// Platforms that show no window icons then never read them.
+QIcon DeferredIcon(QList<IconFile> files);
+
+}  // namespace sudoku
