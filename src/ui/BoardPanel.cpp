@@ -76,12 +76,15 @@ void BoardPanel::ShowCell(int index) {
 
 void BoardPanel::HoldCell(int index, bool held) {
   cells_.at(index)->SetHeld(held);
+  if (!held) cells_.at(index)->SetMarksShown(true);  // released only when the marks were stored
   ShowCell(index);
 }
 
 void BoardPanel::ReleaseCells() {
-  for (TMyButton* cell : cells_)
+  for (TMyButton* cell : cells_) {
     cell->SetHeld(false);
+    cell->SetMarksShown(false);
+  }
 }
 
 void BoardPanel::ShowCells() {

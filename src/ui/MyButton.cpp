@@ -24,7 +24,8 @@ TMyButton::TMyButton(const GameCell& cell, int index, const CellLook& look, QWid
 void TMyButton::ShowCell() {
   // Qt breaks lines at "\n" only; the game joins the lines of marks with CR LF.
   const QString text =
-      QString::fromStdString(CellText(cell_)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      QString::fromStdString(marksShown_ && !cell_.Solved ? MarksText(cell_.Marks) : CellText(cell_))
+          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (text != this->text()) setText(text);
   const bool pressed = CellPressed(cell_, held_);
   if (isChecked() != pressed) setChecked(pressed);

@@ -35,6 +35,8 @@ class TMyButton : public QToolButton {
   // Held down while the cell's chooser is open (and after a wrong digit, until released): shown pressed
   // though the cell is unsolved. Shown at the next ShowCell.
   void SetHeld(bool held) { held_ = held; }
+  // Marks stored by the player show as their three lines even when none is left; a new board clears it.
+  void SetMarksShown(bool on) { marksShown_ = on; }
   bool Held() const { return held_; }
   void ShowFont(const CellFont& font);
   // Whether the keyboard cursor's frame is drawn on this cell.
@@ -68,6 +70,7 @@ class TMyButton : public QToolButton {
   const CellLook& look_;
   CellFont font_;
   bool held_ = false;
+  bool marksShown_ = false;
   bool cursorShown_ = false;
   bool cursorActive_ = true;
   CellEmphasis emphasis_;
