@@ -11,6 +11,7 @@
 
 #include "AppFonts.h"
 #include "LanguageMenuU.h"
+#include "PlayCommands.h"
 #include "SkinManager.h"
 #include "game/GridLayout.h"
 #include "game/WindowFit.h"
@@ -68,6 +69,7 @@ void TForm1::FormCreate() {
   PlaceTopRow();
   ApplySizeLimits();
   WireHandlers();
+  play_ = new PlayCommands(*this);
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
   languages_ = new LanguageMenu(*LanguagesMI, [this] { ApplyTexts(); });

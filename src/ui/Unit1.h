@@ -29,6 +29,7 @@ class TAboutF;
 class TRecordsListF;
 class SkinManager;
 class LanguageMenu;
+class PlayCommands;
 struct RememberedWindows;
 
 // The window wires the board's signals and its controls to the game's session and shows what it holds.
@@ -89,6 +90,9 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   // IBoardSettings
   void SetBlockGap(int pixels) override;
   void SetUniquePuzzles(int choice) override { Model().SetUniquePuzzles(choice); }
+  void SetAidOptions(const AidOptions& options) override;
+  // The play menu's commands and the board's highlights.
+  PlayCommands* Play() const { return play_; }
 
   // Handlers.
   void FormShow();
@@ -175,6 +179,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   TopRowFit topRow_;
   OuterSizer* outerSize_;
   LanguageMenu* languages_ = nullptr;
+  PlayCommands* play_ = nullptr;
   bool shown_ = false;
   bool closed_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "AboutU.h"
 #include "DisplayText.h"
+#include "PlayCommands.h"
 #include "QtPlayerDialogs.h"
 #include "RecordsListU.h"
 #include "SetValueU.h"
@@ -57,6 +58,10 @@ void TForm1::SetBlockGap(int pixels) {
   Guarded([this] { PanelResize(); });
 }
 
+void TForm1::SetAidOptions(const AidOptions& options) {
+  play_->SetOptions(options);
+}
+
 void TForm1::SetPlayerDialogs(IPlayerDialogs* dialogs) {
   dialogs_ = dialogs;
   session_.SetDialogs(dialogs);
@@ -72,6 +77,7 @@ void TForm1::ApplyTexts() {
   AboutMI->setText(CaptionText(t.StrAbout));
   LanguagesMI->setTitle(CaptionText(t.StrLanguage));
   PlayMI->setTitle(CaptionText(t.StrPlayMenu));
+  play_->ApplyTexts(t);
   TimeL->setToolTip(HintText(t.StrHintTime));
   TreningChb->setToolTip(HintText(t.StrHintTraining));
   DifficultValueL->setToolTip(HintText(t.StrHintDifficulty));
