@@ -76,6 +76,11 @@ inline constexpr TextKey kSaveLangName{kSettingsSection, "savelangname", "rus_in
 // The puzzles of new games: 0 any (the default), 1 exactly one solution, 2 one solution that logic alone
 // finds. The key was a flag once, so any other number that is not 0 means 1, as "on" did.
 inline constexpr IntegerKey kUniquePuzzles{kSettingsSection, "uniquepuzzles", 0};
+// The play aids, each off unless the player switches it on.
+inline constexpr FlagKey kHighlightSame{kSettingsSection, "highlightsame", false};
+inline constexpr FlagKey kHighlightUnits{kSettingsSection, "highlightunits", false};
+inline constexpr FlagKey kShowConflicts{kSettingsSection, "showconflicts", false};
+inline constexpr FlagKey kAutoCleanMarks{kSettingsSection, "autocleanmarks", false};
 
 inline int Read(const IniFile& store, const IntegerKey& key) {
   return store.ReadInteger(key.Section, key.Name, key.Default);

@@ -13,7 +13,7 @@ namespace {
 using S = InterfaceStrings;
 
 // Grouped by window; a language file is read in this order.
-constexpr std::array<LanguageEntry, 116> kEntries{{
+constexpr std::array<LanguageEntry, 125> kEntries{{
     // Main window
     {&S::StrTraining, "lng_main_tren", "трен.", "tren."},
     {&S::StrDifficulty, "lng_main_diff", "Сложность", "Difficult"},
@@ -244,6 +244,18 @@ constexpr std::array<LanguageEntry, 116> kEntries{{
     {&S::StrStepAlternatingChain, "lng_step_alternating_chain",
      "Чередующаяся цепь: {chain}; верен один из её концов: {removed}.",
      "Alternating chain: {chain}; one of its ends is true: {removed}."},
+    {&S::StrFillCandidates, "lng_menu_fill_candidates", "Заполнить пометки кандидатами", "Fill candidates"},
+    {&S::StrUndo, "lng_menu_undo", "Отменить ход", "Undo"},
+    {&S::StrRedo, "lng_menu_redo", "Вернуть ход", "Redo"},
+    {&S::StrPause, "lng_menu_pause", "Пауза", "Pause"},
+    {&S::StrAidsGroup, "lng_set_aids", "Помощь в игре", "Play aids"},
+    {&S::StrHighlightSame, "lng_set_highlight_same", "Выделять ту же цифру", "Highlight the same digit"},
+    {&S::StrHighlightUnits, "lng_set_highlight_units", "Выделять строку, столбец и блок",
+     "Highlight the row, column and block"},
+    {&S::StrShowConflicts, "lng_set_show_conflicts", "Зачёркивать невозможные пометки",
+     "Strike out impossible marks"},
+    {&S::StrAutoCleanMarks, "lng_set_auto_clean_marks", "Убирать пометки поставленной цифры",
+     "Remove a placed digit from marks"},
 }};
 
 }  // namespace

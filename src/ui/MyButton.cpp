@@ -50,6 +50,12 @@ void TMyButton::SetEmphasis(const CellEmphasis& emphasis) {
   update();
 }
 
+void TMyButton::SetBlank(bool on) {
+  if (on == blank_) return;
+  blank_ = on;
+  update();
+}
+
 void TMyButton::ShowFont(const CellFont& font) {
   if (font == font_) return;
   font_ = font;
@@ -70,7 +76,8 @@ void TMyButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TMyButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const bool pressed = isChecked();
+  // A blank cell shows raised whatever it holds, so the paused board tells nothing of the game.
+  const bool pressed = isChecked() && !blank_;
   const QRect area = rect();
   painter.fillRect(area, pressed ? look_.Pressed : look_.Face);
   // A light upper-left edge on a raised cell, a dark one on a pressed cell, the border around both.
@@ -79,6 +86,7 @@ void TMyButton::paintEvent(QPaintEvent*) {
   painter.drawLine(area.left() + 1, area.top() + 1, area.left() + 1, area.bottom() - 1);
   painter.setPen(look_.Border);
   painter.drawRect(area.adjusted(0, 0, -1, -1));
+  if (blank_) return;
   PaintAids(painter, area);
   if (cursorShown_) PaintCursor(painter, area);
   painter.setPen(look_.TextColour(pressed));

@@ -42,6 +42,8 @@ class TMyButton : public QToolButton {
   // The hint's and the aids' marks on this cell.
   void SetEmphasis(const CellEmphasis& emphasis);
   const CellEmphasis& Emphasis() const { return emphasis_; }
+  // A blank cell shows its face alone: no digit, no marks, no emphasis (the paused board).
+  void SetBlank(bool on);
 
  signals:
   void MouseDown(sudoku::TMyButton* cell, sudoku::MouseButton button);
@@ -58,6 +60,8 @@ class TMyButton : public QToolButton {
   // Each layer of emphasis paints in a file of its own: the aids under the text, the hint over it.
   void PaintAids(QPainter& painter, const QRect& area) const;
   void PaintHint(QPainter& painter, const QRect& area) const;
+  // Where mark `digit` of the cell's marks text is drawn.
+  QRect MarkBox(const QRect& area, int digit) const;
 
   const GameCell& cell_;
   int index_;
@@ -66,6 +70,7 @@ class TMyButton : public QToolButton {
   bool cursorShown_ = false;
   bool cursorActive_ = true;
   CellEmphasis emphasis_;
+  bool blank_ = false;
 };
 
 }  // namespace sudoku

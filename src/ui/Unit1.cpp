@@ -7,6 +7,7 @@
 #include "AppFonts.h"
 #include "GradeLine.h"
 #include "LanguageMenuU.h"
+#include "PlayCommands.h"
 #include "SkinManager.h"
 #include "storage/SettingsSection.h"
 
@@ -44,6 +45,7 @@ void TForm1::FormCreate() {
   topRow_.Place(Panel, frameGeometry().width());
   ApplySizeLimits();
   WireHandlers();
+  play_ = new PlayCommands(*this);
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
   languages_ = new LanguageMenu(*LanguagesMI, [this] { ApplyTexts(); });

@@ -21,6 +21,7 @@
 namespace sudoku {
 
 class LanguageMenu;
+class PlayCommands;
 class SkinManager;
 
 // The window wires the board's signals and its controls to the game's session and shows what it holds.
@@ -76,6 +77,9 @@ class TForm1 : public DesignedForm,
   // IBoardSettings
   void SetBlockGap(int pixels) override;
   void SetUniquePuzzles(int choice) override { Model().SetUniquePuzzles(choice); }
+  void SetAidOptions(const AidOptions& options) override;
+  // The play menu's commands and the board's highlights.
+  PlayCommands* Play() const { return play_; }
 
   // Handlers.
   void FormShow();
@@ -164,6 +168,7 @@ class TForm1 : public DesignedForm,
   std::unique_ptr<MainWindowSize> size_;
   std::unique_ptr<AttachedWindows> windows_;
   LanguageMenu* languages_ = nullptr;
+  PlayCommands* play_ = nullptr;
 };
 
 }  // namespace sudoku

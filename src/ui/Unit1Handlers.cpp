@@ -7,6 +7,7 @@
 #include "DisplayText.h"
 #include "ErrorBox.h"
 #include "GradeLine.h"
+#include "PlayCommands.h"
 #include "Unit1.h"
 #include "texts/Languages.h"
 
@@ -18,6 +19,10 @@ void TForm1::SetBlockGap(int pixels) {
   Guarded([this] { PanelResize(); });
 }
 
+void TForm1::SetAidOptions(const AidOptions& options) {
+  play_->SetOptions(options);
+}
+
 void TForm1::SetPlayerDialogs(IPlayerDialogs* dialogs) {
   dialogs_ = dialogs;
   session_.SetDialogs(dialogs);
@@ -27,6 +32,7 @@ void TForm1::ApplyTexts() {
   const InterfaceStrings& t = Texts();
   topRow_.ApplyTexts(t);
   ApplyMenuTexts(*this, t);
+  play_->ApplyTexts(t);
   GradeL->setToolTip(HintText(t.StrHintGrade));
   ShowGrade();
   FitLabels();
