@@ -1,4 +1,4 @@
-// The interface string table: 116 named texts in Russian (built in), English (built in) or a language file.
+// The interface string table: 125 named texts in Russian (built in), English (built in) or a language file.
 #pragma once
 
 #include <cstdint>
@@ -128,6 +128,16 @@ struct InterfaceStrings {
   std::string StrStepXChain;
   std::string StrStepXYChain;
   std::string StrStepAlternatingChain;
+  // Hints.
+  std::string StrHintMenu;
+  std::string StrHintWhere;
+  std::string StrHintWrongMark;
+  std::string StrHintReveal;
+  std::string StrHintDone;
+  std::string StrHintMarkBack;
+  std::string StrHintNone;
+  std::string StrHintsUsed;
+  std::string StrHintNoRecord;
 };
 
 // Address of the maker's web site (not translated).
@@ -151,7 +161,7 @@ struct LanguageEntry {
   std::string_view english;
 };
 
-// All 116 entries, in the order a language file is read.
+// All 125 entries, in the order a language file is read.
 std::span<const LanguageEntry> LanguageEntries();
 
 // The built-in texts alone.
