@@ -58,6 +58,7 @@ class TMyButton : public QToolButton {
   // Each layer of emphasis paints in a file of its own: the aids under the text, the hint over it.
   void PaintAids(QPainter& painter, const QRect& area) const;
   void PaintHint(QPainter& painter, const QRect& area) const;
+  void PaintHintMarks(QPainter& painter, const QRect& area) const;
 
   const GameCell& cell_;
   int index_;

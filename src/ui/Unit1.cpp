@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "AppFonts.h"
+#include "HintCommand.h"
 #include "LanguageMenuU.h"
 #include "SkinManager.h"
 #include "game/GridLayout.h"
@@ -70,6 +71,9 @@ void TForm1::FormCreate() {
   WireHandlers();
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
+  hints_ = new HintCommand(
+      session_, *Panel, *PlayMI, *statusBar(), [this](const auto& move) { RunMove(move); },
+      [this] { ShowGrade(); });
   languages_ = new LanguageMenu(*LanguagesMI, [this] { ApplyTexts(); });
   languages_->BuildLanguageMenu();
   // The client area's resizes move the anchored controls.
@@ -241,6 +245,7 @@ void TForm1::ShowCell(int index) {
 }
 
 void TForm1::BoardReplaced() {
+  if (hints_) hints_->End();
   Panel->PlaceCursorAtStart();
 }
 

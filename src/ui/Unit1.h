@@ -29,6 +29,7 @@ class TAboutF;
 class TRecordsListF;
 class SkinManager;
 class LanguageMenu;
+class HintCommand;
 struct RememberedWindows;
 
 // The window wires the board's signals and its controls to the game's session and shows what it holds.
@@ -109,7 +110,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void ApplicationMinimized();
   void ApplicationRestore();
   void Button1MouseDown(TMyButton* cell, MouseButton button);
-  // Esc minimises the program, F5 starts a new game.
+  // Esc ends a hint shown, or else minimises the program; F5 starts a new game.
   void FormKeyDown(int key);
 
   // The keyboard cursor: the cell that the board's keys act on.
@@ -154,6 +155,8 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   void FitLabel(QLabel* label, int designedWidth);
   void PressCell(int index, MouseButton button);
   void EnterDigit(int index, int digit);
+  // Runs a move on the board that may end the game: errors go to the error box, a chosen quit closes.
+  void RunMove(const std::function<PressOutcome()>& move);
   // Closes the program after a game's end that the player answered with quitting.
   void Conclude(PressOutcome outcome);
   void ReturnFocusToBoard();
@@ -175,6 +178,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   TopRowFit topRow_;
   OuterSizer* outerSize_;
   LanguageMenu* languages_ = nullptr;
+  HintCommand* hints_ = nullptr;
   bool shown_ = false;
   bool closed_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "AboutU.h"
 #include "DisplayText.h"
+#include "HintCommand.h"
 #include "QtPlayerDialogs.h"
 #include "RecordsListU.h"
 #include "SetValueU.h"
@@ -77,6 +78,7 @@ void TForm1::ApplyTexts() {
   DifficultValueL->setToolTip(HintText(t.StrHintDifficulty));
   DifficultTB->setToolTip(HintText(t.StrHintDifficultyBar));
   GradeL->setToolTip(HintText(t.StrHintGrade));
+  hints_->ApplyTexts();
   ShowGrade();
   FitLabels();
   // The cells' spoken names follow the language too.
@@ -94,8 +96,9 @@ void TForm1::ShowGrade() {
     GradeL->setText(PlainText(grade->Solved ? TechniqueName(grade->Hardest, t) : t.StrGradeStuck));
   }
   GradeL->setVisible(grade.has_value());
-  if (statusBar()->isVisibleTo(this) == grade.has_value()) return;
-  statusBar()->setVisible(grade.has_value());
+  const bool lineShown = grade.has_value() || (hints_ && hints_->Shows());
+  if (statusBar()->isVisibleTo(this) == lineShown) return;
+  statusBar()->setVisible(lineShown);
   ApplySizeLimits();
 }
 
@@ -163,8 +166,12 @@ void TForm1::PressCell(int index, MouseButton button) {
 }
 
 void TForm1::EnterDigit(int index, int digit) {
+  RunMove([&] { return session_.Enter(index, digit); });
+}
+
+void TForm1::RunMove(const std::function<PressOutcome()>& move) {
   PressOutcome outcome = PressOutcome::Ignored;
-  Guarded([&] { outcome = session_.Enter(index, digit); });
+  Guarded([&] { outcome = move(); });
   Conclude(outcome);
 }
 
@@ -186,7 +193,8 @@ void TForm1::ReturnFocusToBoard() {
 }
 
 void TForm1::FormKeyDown(int key) {
-  if (key == Qt::Key_Escape) showMinimized();
+  // Esc ends a hint shown first; without one it minimises as ever.
+  if (key == Qt::Key_Escape && !hints_->End()) showMinimized();
   if (key == Qt::Key_F5) NewGameMIClick();
 }
 

@@ -247,5 +247,16 @@ TEST_F(HintSession, ATrainingWinSaysHowManyHintsWereUsed) {
   EXPECT_TRUE(dialogs.shown[0].text.ends_with("Mistake count: 0. Hints used: 2.")) << dialogs.shown[0].text;
 }
 
+TEST_F(HintSession, ARestoredGameKeepsItsHintsAndANewGameHasNone) {
+  tour.Press(session);
+  tour.Press(session);
+  const SavedGame saved = session.Model().Saved();
+  EXPECT_EQ(saved.Hints, 1);
+  session.NewGame();
+  EXPECT_EQ(session.Model().HintCount, 0);
+  session.Restore(saved);
+  EXPECT_EQ(session.Model().HintCount, 1);
+}
+
 }  // namespace
 }  // namespace sudoku
