@@ -44,7 +44,7 @@ void TMyButton::PaintHint(QPainter& painter, const QRect& area) const {
   const HintEmphasis& hint = emphasis_.Hint;
   if (hint.Unit) {
     QColor tint = look_.Highlight;
-    tint.setAlpha(56);
+    tint.setAlpha(80);
     painter.fillRect(area.adjusted(1, 1, -1, -1), tint);
   }
   if (hint.Marks != kNoDigits && !cell_.Solved) PaintHintMarks(painter, area);
