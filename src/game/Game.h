@@ -111,11 +111,12 @@ class Game {
   bool SwitchClock(bool on);
 
   // The game as a saved game keeps it: the solution grid, the solved and the given cells, the marks, the
-  // mode, the difficulty of the game and its seconds.
+  // mode, the difficulty of the game, its seconds and its hints.
   SavedGame Saved() const;
   // Puts a saved game on the board: the mode and the difficulty position as if the player had set them
   // (either may start a new game, which the saved board then replaces), the seconds, the grid, the solved
-  // and given cells and the marks, then the clock runs on. The mistake count is not carried over. A game
+  // and given cells, the marks and the hint count, then the clock runs on. The mistake count is not carried
+  // over. A game
   // that no decoder gives (a digit outside 1..9, a difficulty outside 1..10, negative seconds) throws
   // std::invalid_argument before anything changes.
   void Restore(const SavedGame& saved);

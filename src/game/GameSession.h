@@ -119,6 +119,7 @@ class GameSession {
   IPlayerDialogs& Dialogs() const;
   void ShowTrainingWin(int seconds);
   std::string RecordPrompt(int seconds, const RecordPlace& previous) const;
+  std::string HintsUsedText() const;
 
   IGameView& view_;
   IniFile& store_;

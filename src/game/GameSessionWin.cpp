@@ -26,6 +26,12 @@ void GameSession::ShowWin() {
     ShowTrainingWin(seconds);
     return;
   }
+  if (game_.HintCount > 0) {
+    // A game won with hints is honest only without a record.
+    Dialogs().Inform(Texts().StrCaptionWin,
+                     Texts().StrYouWin + " " + HintsUsedText() + " " + Texts().StrHintNoRecord);
+    return;
+  }
   const int place = PlaceForDifficulty(game_.GameDifficulty);
   IniFile& store = store_;
   const RecordPlace previous = ReadPlace(store, place);
@@ -42,7 +48,12 @@ void GameSession::ShowWin() {
 void GameSession::ShowTrainingWin(int seconds) {
   const InterfaceStrings& t = Texts();
   Dialogs().Inform(t.StrCaptionWin, t.StrYouWin + " " + t.StrWinTime + ": " + sudoku::TimeText(seconds) +
-                                        ". " + t.StrErrorCount + ": " + std::to_string(game_.MistakeCount));
+                                        ". " + t.StrErrorCount + ": " + std::to_string(game_.MistakeCount) +
+                                        (game_.HintCount > 0 ? ". " + HintsUsedText() : std::string()));
+}
+
+std::string GameSession::HintsUsedText() const {
+  return Texts().StrHintsUsed + ": " + std::to_string(game_.HintCount) + ".";
 }
 
 std::string GameSession::RecordPrompt(int seconds, const RecordPlace& previous) const {

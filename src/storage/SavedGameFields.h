@@ -1,4 +1,4 @@
-// What a saved game holds, as a plain value: the board, the mode, the difficulty and the seconds.
+// What a saved game holds, as a plain value: the board, the mode, the difficulty, the seconds and the hints.
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@ struct SavedGame {
   bool Training = false;
   int Difficulty = 1;  // 1..10
   int Seconds = 0;     // never negative
+  int Hints = 0;       // hints given in the game; never negative
 };
 
 }  // namespace sudoku

@@ -13,7 +13,7 @@ namespace {
 using S = InterfaceStrings;
 
 // Grouped by window; a language file is read in this order.
-constexpr std::array<LanguageEntry, 125> kEntries{{
+constexpr std::array<LanguageEntry, 134> kEntries{{
     // Main window
     {&S::StrTraining, "lng_main_tren", "трен.", "tren."},
     {&S::StrDifficulty, "lng_main_diff", "Сложность", "Difficult"},
@@ -256,6 +256,21 @@ constexpr std::array<LanguageEntry, 125> kEntries{{
      "Strike out impossible marks"},
     {&S::StrAutoCleanMarks, "lng_set_auto_clean_marks", "Убирать пометки поставленной цифры",
      "Remove a placed digit from marks"},
+    {&S::StrHintMenu, "lng_menu_hint", "Подсказка", "Hint"},
+    {&S::StrHintWhere, "lng_hint_where", "Присмотритесь: {where}.", "Look at {where}."},
+    {&S::StrHintWrongMark, "lng_hint_wrong_mark", "Пометки в клетке {cell} не включают её верную цифру.",
+     "The pencil marks in {cell} leave out its right digit."},
+    {&S::StrHintReveal, "lng_hint_reveal",
+     "Ни один приём не находит следующего шага; подсказка откроет цифру клетки {cell}.",
+     "No technique finds the next step; the hint will reveal the digit of {cell}."},
+    {&S::StrHintDone, "lng_hint_done", "Сделано: {move}.", "Done: {move}."},
+    {&S::StrHintMarkBack, "lng_hint_mark_back", "Пометка {digit} возвращена в клетку {cell}.",
+     "Mark {digit} is back in {cell}."},
+    {&S::StrHintNone, "lng_hint_none", "Подсказывать нечего: игра окончена.",
+     "Nothing to hint: the game is over."},
+    {&S::StrHintsUsed, "lng_hints_used", "Подсказок", "Hints used"},
+    {&S::StrHintNoRecord, "lng_dlg_win_hints", "Игра с подсказками не попадает в таблицу рекордов.",
+     "A game won with hints does not enter the records table."},
 }};
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The interface string table: 125 named texts in Russian (built in), English (built in) or a language file.
+// The interface string table: 134 named texts in Russian (built in), English (built in) or a language file.
 #pragma once
 
 #include <cstdint>
@@ -137,6 +137,16 @@ struct InterfaceStrings {
   std::string StrHighlightUnits;
   std::string StrShowConflicts;
   std::string StrAutoCleanMarks;
+  // Hints.
+  std::string StrHintMenu;
+  std::string StrHintWhere;
+  std::string StrHintWrongMark;
+  std::string StrHintReveal;
+  std::string StrHintDone;
+  std::string StrHintMarkBack;
+  std::string StrHintNone;
+  std::string StrHintsUsed;
+  std::string StrHintNoRecord;
 };
 
 // Address of the maker's web site (not translated).
@@ -160,7 +170,7 @@ struct LanguageEntry {
   std::string_view english;
 };
 
-// All 125 entries, in the order a language file is read.
+// All 134 entries, in the order a language file is read.
 std::span<const LanguageEntry> LanguageEntries();
 
 // The built-in texts alone.

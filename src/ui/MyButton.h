@@ -62,6 +62,7 @@ class TMyButton : public QToolButton {
   void PaintHint(QPainter& painter, const QRect& area) const;
   // Where mark `digit` of the cell's marks text is drawn.
   QRect MarkBox(const QRect& area, int digit) const;
+  void PaintHintMarks(QPainter& painter, const QRect& area) const;
 
   const GameCell& cell_;
   int index_;

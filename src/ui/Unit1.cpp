@@ -6,6 +6,7 @@
 
 #include "AppFonts.h"
 #include "GradeLine.h"
+#include "HintCommand.h"
 #include "LanguageMenuU.h"
 #include "PlayCommands.h"
 #include "SkinManager.h"
@@ -48,6 +49,9 @@ void TForm1::FormCreate() {
   play_ = new PlayCommands(*this);
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
+  hints_ = new HintCommand(
+      session_, *Panel, *PlayMI, *statusBar(), [this](const auto& move) { RunMove(move); },
+      [this] { ShowGrade(); });
   languages_ = new LanguageMenu(*LanguagesMI, [this] { ApplyTexts(); });
   languages_->BuildLanguageMenu();
   // The client area's resizes move the anchored controls.
@@ -100,6 +104,7 @@ void TForm1::PanelResize() {
 }
 
 void TForm1::BoardReplaced() {
+  if (hints_) hints_->End();
   Panel->PlaceCursorAtStart();
 }
 

@@ -22,6 +22,7 @@ namespace sudoku {
 
 class LanguageMenu;
 class PlayCommands;
+class HintCommand;
 class SkinManager;
 
 // The window wires the board's signals and its controls to the game's session and shows what it holds.
@@ -106,7 +107,7 @@ class TForm1 : public DesignedForm,
   void ApplicationMinimized() { session_.Pause(); }
   void ApplicationRestore() { session_.Resume(); }
   void Button1MouseDown(TMyButton* cell, MouseButton button) { PressCell(cell->Index(), button); }
-  // Esc minimises the program, F5 starts a new game.
+  // Esc ends a hint shown, or else minimises the program; F5 starts a new game.
   void FormKeyDown(int key);
 
   // The keyboard cursor: the cell that the board's keys act on.
@@ -169,6 +170,7 @@ class TForm1 : public DesignedForm,
   std::unique_ptr<AttachedWindows> windows_;
   LanguageMenu* languages_ = nullptr;
   PlayCommands* play_ = nullptr;
+  HintCommand* hints_ = nullptr;
 };
 
 }  // namespace sudoku

@@ -7,6 +7,7 @@
 #include "DisplayText.h"
 #include "ErrorBox.h"
 #include "GradeLine.h"
+#include "HintCommand.h"
 #include "PlayCommands.h"
 #include "Unit1.h"
 #include "texts/Languages.h"
@@ -34,6 +35,7 @@ void TForm1::ApplyTexts() {
   ApplyMenuTexts(*this, t);
   play_->ApplyTexts(t);
   GradeL->setToolTip(HintText(t.StrHintGrade));
+  hints_->ApplyTexts();
   ShowGrade();
   FitLabels();
   // The cells' spoken names follow the language too.
@@ -42,7 +44,8 @@ void TForm1::ApplyTexts() {
 }
 
 void TForm1::ShowGrade() {
-  if (sudoku::ShowGrade(*this, *GradeL, Model().Grade(), Texts())) ApplySizeLimits();
+  if (sudoku::ShowGrade(*this, *GradeL, Model().Grade(), Texts(), hints_ && hints_->Shows()))
+    ApplySizeLimits();
 }
 
 // Only Save writes the settings; whatever the player changed applies either way.
@@ -106,7 +109,8 @@ void TForm1::ReturnFocusToBoard() {
 }
 
 void TForm1::FormKeyDown(int key) {
-  if (key == Qt::Key_Escape) showMinimized();
+  // Esc ends a hint shown first; without one it minimises as ever.
+  if (key == Qt::Key_Escape && !hints_->End()) showMinimized();
   if (key == Qt::Key_F5) NewGameMIClick();
 }
 
