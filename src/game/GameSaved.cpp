@@ -27,6 +27,7 @@ SavedGame Game::Saved() const {
   saved.Training = training_;
   saved.Difficulty = GameDifficulty;
   saved.Seconds = ElapsedSeconds;
+  saved.Entered = entered_;
   return saved;
 }
 
@@ -54,6 +55,7 @@ void Game::Restore(const SavedGame& saved) {
     Cells[k].Marks = saved.Marks[k];
     Cells[k].Given = saved.Given[k] && saved.Solved[k];
   }
+  entered_ = saved.Entered;
   GradeOpenCells();
   SwitchClock(true);
 }

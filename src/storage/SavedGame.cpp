@@ -36,6 +36,8 @@ constexpr int kDigestKey = 0;
 // The keys beside the designed ten: the given cells and the marks, each "text/digest".
 constexpr std::string_view kGivensKey = "savegivens";
 constexpr std::string_view kMarksKey = "savemarks";
+// "1/digest" for a puzzle entered from outside, empty for the game's own.
+constexpr std::string_view kEnteredKey = "saveentered";
 constexpr char kDigestSeparator = '/';
 constexpr std::size_t kMarkDigits = 3;  // a set of marks as three hexadecimal digits, up to 3FE
 
@@ -179,6 +181,10 @@ void ReadGivensAndMarks(const IniFile& store, const std::string& gameDigest, Sav
   game.Marks.fill(kNoDigits);
 }
 
+bool ReadEntered(const IniFile& store, const std::string& gameDigest) {
+  return Unsealed(store, kEnteredKey, gameDigest) == std::optional<std::string>("1");
+}
+
 }  // namespace
 
 void StoreSavedGame(IniWriter& store, const SavedGame& game) {
@@ -204,6 +210,7 @@ void StoreSavedGame(IniWriter& store, const SavedGame& game) {
   store.WriteString(kSavedGameSection, kSaveKeys[kDigestKey], digest);
   store.WriteString(kSavedGameSection, kGivensKey, Sealed(GivensText(game), digest));
   store.WriteString(kSavedGameSection, kMarksKey, Sealed(MarksText(game), digest));
+  store.WriteString(kSavedGameSection, kEnteredKey, game.Entered ? Sealed("1", digest) : "");
 }
 
 void ClearSavedGame(IniWriter& store) {
@@ -211,6 +218,7 @@ void ClearSavedGame(IniWriter& store) {
     store.WriteString(kSavedGameSection, key, "");
   store.WriteString(kSavedGameSection, kGivensKey, "");
   store.WriteString(kSavedGameSection, kMarksKey, "");
+  store.WriteString(kSavedGameSection, kEnteredKey, "");
 }
 
 std::string_view SavedGameRefusalName(SavedGameRefusal refusal) {
@@ -238,7 +246,10 @@ SavedGameReading ExamineSavedGame(const IniFile& store) {
   const std::string check = texts.Solution + texts.Solved + std::string(From(texts.Tail, kTailDigits));
   if (digest != Md5Text(check)) return SavedGameReading{std::nullopt, SavedGameRefusal::Digest};
   SavedGameReading reading = ParseTexts(texts);
-  if (reading.Game) ReadGivensAndMarks(store, digest, *reading.Game);
+  if (reading.Game) {
+    ReadGivensAndMarks(store, digest, *reading.Game);
+    reading.Game->Entered = ReadEntered(store, digest);
+  }
   return reading;
 }
 
