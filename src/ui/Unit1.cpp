@@ -11,6 +11,7 @@
 
 #include "AppFonts.h"
 #include "LanguageMenuU.h"
+#include "PuzzleCommands.h"
 #include "SkinManager.h"
 #include "game/GridLayout.h"
 #include "game/WindowFit.h"
@@ -132,6 +133,7 @@ void TForm1::CreateMenu() {
   // their places.
   PlayMI = MainMenu1->addMenu(QString());
   PlayMI->setObjectName(QStringLiteral("PlayMI"));
+  puzzles_ = new PuzzleCommands(*this, store_);
 }
 
 // The grade's line under the board: hidden, and so taking no room, until a puzzle with one solution is

@@ -9,6 +9,7 @@
 
 #include "AboutU.h"
 #include "DisplayText.h"
+#include "PuzzleCommands.h"
 #include "QtPlayerDialogs.h"
 #include "RecordsListU.h"
 #include "SetValueU.h"
@@ -72,6 +73,7 @@ void TForm1::ApplyTexts() {
   AboutMI->setText(CaptionText(t.StrAbout));
   LanguagesMI->setTitle(CaptionText(t.StrLanguage));
   PlayMI->setTitle(CaptionText(t.StrPlayMenu));
+  puzzles_->ApplyTexts();
   TimeL->setToolTip(HintText(t.StrHintTime));
   TreningChb->setToolTip(HintText(t.StrHintTraining));
   DifficultValueL->setToolTip(HintText(t.StrHintDifficulty));
