@@ -96,8 +96,8 @@ TEST(CheckGivensTest, DescriptionForThePlayerInEnglish) {
 
 TEST(NearestDifficultyTest, TheDesignedLevelWhoseHiddenCountIsNearest) {
   // Hidden counts 18, 22, ..., 54 for levels 1 to 10; a count half-way goes to the harder.
-  const std::vector<std::pair<int, int>> cases = {{81, 1}, {63, 1},  {61, 1},  {60, 2}, {59, 2},
-                                                  {45, 5}, {27, 10}, {17, 10}, {0, 10}};
+  const std::vector<std::pair<int, int>> cases = {{81, 1}, {63, 1}, {62, 1},  {61, 2},  {59, 2},
+                                                  {46, 5}, {45, 6}, {27, 10}, {17, 10}, {0, 10}};
   for (const auto& [givens, level] : cases)
     EXPECT_EQ(NearestDifficulty(givens), level) << givens << " givens";
 }
