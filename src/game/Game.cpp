@@ -44,6 +44,7 @@ void Game::NewGame(int hiddenCount) {
   treningErrText_ = "0";
   MistakeCount = 0;
   HintCount = 0;
+  entered_ = false;
   timeText_ = "0:00:00";
   MakePuzzle(hiddenCount);
   for (int k = 0; k < kCellCount; ++k)
@@ -76,19 +77,21 @@ void Game::MakePuzzle(int hiddenCount) {
   }
 }
 
-// A restored game's grade: that of its open cells, under a choice with one solution.
+// A restored game's grade: that of its open cells under a choice with one solution, that of its givens for a
+// puzzle entered from outside.
 void Game::GradeOpenCells() {
   grade_.reset();
-  if (uniquePuzzles_ == kAnyPuzzles) return;
+  if (uniquePuzzles_ == kAnyPuzzles && !entered_) return;
   SudokuBoard puzzle{};
   for (int k = 0; k < kCellCount; ++k)
-    if (Cells[k].Solved) puzzle[k] = Cells[k].Solution;
+    if (entered_ ? Cells[k].Given : Cells[k].Solved) puzzle[k] = Cells[k].Solution;
   grade_ = GradeIfUnique(puzzle);
 }
 
 void Game::KeepBoardOf(const Game& other) {
   Elements = other.Elements;
   Cells = other.Cells;
+  entered_ = other.entered_;
   ElapsedSeconds = other.ElapsedSeconds;
   clockOn_ = other.clockOn_;
 }

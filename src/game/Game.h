@@ -77,6 +77,8 @@ class Game {
   // The grade of the puzzle on the board, under a choice with one solution; empty under any puzzle and for
   // a restored game whose open cells leave more than one solution.
   const std::optional<PuzzleGrade>& Grade() const { return grade_; }
+  // A puzzle entered or opened from outside: graded whatever the choice of puzzles, never in the records.
+  bool Entered() const { return entered_; }
 
   // Starting a game.
   void NewGame(int hiddenCount);
@@ -111,7 +113,7 @@ class Game {
   bool SwitchClock(bool on);
 
   // The game as a saved game keeps it: the solution grid, the solved and the given cells, the marks, the
-  // mode, the difficulty of the game, its seconds and its hints.
+  // mode, the difficulty of the game, its seconds, its hints, and whether it was entered from outside.
   SavedGame Saved() const;
   // Puts a saved game on the board: the mode and the difficulty position as if the player had set them
   // (either may start a new game, which the saved board then replaces), the seconds, the grid, the solved
@@ -140,6 +142,7 @@ class Game {
   bool clockOn_ = false;
   int uniquePuzzles_ = kAnyPuzzles;
   std::optional<PuzzleGrade> grade_;
+  bool entered_ = false;
 };
 
 }  // namespace sudoku

@@ -29,6 +29,7 @@ SavedGame Game::Saved() const {
   saved.Difficulty = GameDifficulty;
   saved.Seconds = ElapsedSeconds;
   saved.Hints = HintCount;
+  saved.Entered = entered_;
   return saved;
 }
 
@@ -58,6 +59,7 @@ void Game::Restore(const SavedGame& saved) {
     Cells[k].Marks = saved.Marks[k];
     Cells[k].Given = saved.Given[k] && saved.Solved[k];
   }
+  entered_ = saved.Entered;
   GradeOpenCells();
   SwitchClock(true);
 }

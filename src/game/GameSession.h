@@ -118,6 +118,7 @@ class GameSession {
   PressOutcome AfterEnd(PressOutcome newGame, PressOutcome quit, bool newGameChosen);
   IPlayerDialogs& Dialogs() const;
   void ShowTrainingWin(int seconds);
+  void ShowEnteredWin(int seconds);
   std::string RecordPrompt(int seconds, const RecordPlace& previous) const;
   std::string HintsUsedText() const;
 

@@ -22,6 +22,10 @@ std::string CleanName(const std::string& name) {
 void GameSession::ShowWin() {
   Pause();
   const int seconds = game_.ElapsedSeconds;
+  if (game_.Entered()) {
+    ShowEnteredWin(seconds);
+    return;
+  }
   if (game_.Training()) {
     ShowTrainingWin(seconds);
     return;
@@ -54,6 +58,14 @@ void GameSession::ShowTrainingWin(int seconds) {
 
 std::string GameSession::HintsUsedText() const {
   return Texts().StrHintsUsed + ": " + std::to_string(game_.HintCount) + ".";
+}
+
+// A puzzle from outside never enters the records, whatever the mode; the message says so.
+void GameSession::ShowEnteredWin(int seconds) {
+  const InterfaceStrings& t = Texts();
+  std::string text = t.StrYouWin + " " + t.StrWinTime + ": " + sudoku::TimeText(seconds) + ".";
+  if (game_.Training()) text += " " + t.StrErrorCount + ": " + std::to_string(game_.MistakeCount) + ".";
+  Dialogs().Inform(t.StrCaptionWin, text + "\r\n" + t.StrEnteredNoRecords);
 }
 
 std::string GameSession::RecordPrompt(int seconds, const RecordPlace& previous) const {

@@ -40,6 +40,8 @@ constexpr std::string_view kMarksKey = "savemarks";
 // The hints given in the game, in decimal, sealed the same way; a file without it restores with none.
 constexpr std::string_view kHintsKey = "savehints";
 constexpr std::size_t kMaxHintDigits = 6;
+// "1/digest" for a puzzle entered from outside, empty for the game's own.
+constexpr std::string_view kEnteredKey = "saveentered";
 constexpr char kDigestSeparator = '/';
 constexpr std::size_t kMarkDigits = 3;  // a set of marks as three hexadecimal digits, up to 3FE
 
@@ -190,6 +192,10 @@ int ReadHints(const IniFile& store, const std::string& gameDigest) {
   return std::stoi(*text);
 }
 
+bool ReadEntered(const IniFile& store, const std::string& gameDigest) {
+  return Unsealed(store, kEnteredKey, gameDigest) == std::optional<std::string>("1");
+}
+
 }  // namespace
 
 void StoreSavedGame(IniWriter& store, const SavedGame& game) {
@@ -216,6 +222,7 @@ void StoreSavedGame(IniWriter& store, const SavedGame& game) {
   store.WriteString(kSavedGameSection, kGivensKey, Sealed(GivensText(game), digest));
   store.WriteString(kSavedGameSection, kMarksKey, Sealed(MarksText(game), digest));
   store.WriteString(kSavedGameSection, kHintsKey, Sealed(std::to_string(std::max(game.Hints, 0)), digest));
+  store.WriteString(kSavedGameSection, kEnteredKey, game.Entered ? Sealed("1", digest) : "");
 }
 
 void ClearSavedGame(IniWriter& store) {
@@ -224,6 +231,7 @@ void ClearSavedGame(IniWriter& store) {
   store.WriteString(kSavedGameSection, kGivensKey, "");
   store.WriteString(kSavedGameSection, kMarksKey, "");
   store.WriteString(kSavedGameSection, kHintsKey, "");
+  store.WriteString(kSavedGameSection, kEnteredKey, "");
 }
 
 std::string_view SavedGameRefusalName(SavedGameRefusal refusal) {
@@ -254,6 +262,7 @@ SavedGameReading ExamineSavedGame(const IniFile& store) {
   if (reading.Game) {
     ReadGivensAndMarks(store, digest, *reading.Game);
     reading.Game->Hints = ReadHints(store, digest);
+    reading.Game->Entered = ReadEntered(store, digest);
   }
   return reading;
 }

@@ -19,7 +19,8 @@ namespace sudoku {
 // In the same batch go savegivens (the given flags as 81 characters "0" and "1") and savemarks (each cell's
 // marks as three hexadecimal characters), each followed by "/" and the MD5 of its text and save0's digest,
 // so that a value left over from another game, or beside a damaged game, never passes; and savehints, the
-// hints given in the game in decimal, sealed alike.
+// hints given in the game in decimal, sealed alike. So does saveentered ("1") for a puzzle entered from
+// outside; it is empty for the game's own puzzles.
 void StoreSavedGame(IniWriter& store, const SavedGame& game);
 // Empties every key of the section: no game is kept, and the next start makes a new one (its digest, now
 // empty, matches nothing).

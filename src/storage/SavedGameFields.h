@@ -15,9 +15,10 @@ struct SavedGame {
   std::array<bool, kCellCount> Given{};             // by cell index: shown from the start of the game
   std::array<DigitSet, kCellCount> Marks{};         // by cell index: the pencil marks
   bool Training = false;
-  int Difficulty = 1;  // 1..10
-  int Seconds = 0;     // never negative
-  int Hints = 0;       // hints given in the game; never negative
+  int Difficulty = 1;    // 1..10
+  int Seconds = 0;       // never negative
+  int Hints = 0;         // hints given in the game; never negative
+  bool Entered = false;  // a puzzle entered or opened from outside, which never enters the records
 };
 
 }  // namespace sudoku

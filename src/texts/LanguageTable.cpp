@@ -13,7 +13,7 @@ namespace {
 using S = InterfaceStrings;
 
 // Grouped by window; a language file is read in this order.
-constexpr std::array<LanguageEntry, 134> kEntries{{
+constexpr std::array<LanguageEntry, 167> kEntries{{
     // Main window
     {&S::StrTraining, "lng_main_tren", "трен.", "tren."},
     {&S::StrDifficulty, "lng_main_diff", "Сложность", "Difficult"},
@@ -271,6 +271,50 @@ constexpr std::array<LanguageEntry, 134> kEntries{{
     {&S::StrHintsUsed, "lng_hints_used", "Подсказок", "Hints used"},
     {&S::StrHintNoRecord, "lng_dlg_win_hints", "Игра с подсказками не попадает в таблицу рекордов.",
      "A game won with hints does not enter the records table."},
+    {&S::StrEnterPuzzleMI, "lng_menu_enter_puzzle", "Ввести задачу...", "Enter a puzzle..."},
+    {&S::StrOpenPuzzleMI, "lng_menu_open_puzzle", "Открыть задачу...", "Open a puzzle..."},
+    {&S::StrSavePuzzleMI, "lng_menu_save_puzzle", "Сохранить задачу...", "Save the puzzle..."},
+    {&S::StrCopyPuzzleMI, "lng_menu_copy_puzzle", "Копировать задачу", "Copy the puzzle"},
+    {&S::StrPrintMI, "lng_menu_print", "Печать...", "Print..."},
+    {&S::StrExportPdfMI, "lng_menu_export_pdf", "Экспорт в PDF...", "Export PDF..."},
+    {&S::StrEnterPuzzleCaption, "lng_enter_caption", "Ввод задачи", "Enter a puzzle"},
+    {&S::StrEnterPuzzlePrompt, "lng_enter_prompt",
+     "Наберите или вставьте 81 клетку по строкам: цифры, 0, точка или минус для пустой клетки. Пробелы, "
+     "переводы строк и рамка из | + - не мешают.",
+     "Type or paste the 81 cells row by row: digits, and 0, a dot or a dash for an empty cell. Blanks, line "
+     "breaks and a frame of | + - are ignored."},
+    {&S::StrPuzzleGivens, "lng_enter_givens", "Подсказок", "Givens"},
+    {&S::StrPuzzleClash, "lng_enter_clash", "Цифра повторяется в строке, столбце или блоке",
+     "A digit repeats in a row, column or box"},
+    {&S::StrPuzzleNoSolution, "lng_enter_no_solution", "У задачи нет решения", "The puzzle has no solution"},
+    {&S::StrPuzzleOneSolution, "lng_enter_one_solution", "Одно решение", "One solution"},
+    {&S::StrPuzzleSeveralSolutions, "lng_enter_several_solutions",
+     "У задачи несколько решений: её нельзя играть", "The puzzle has several solutions: it cannot be played"},
+    {&S::StrPuzzleGrade, "lng_enter_grade", "Самый трудный приём", "Hardest technique"},
+    {&S::StrPuzzleLine, "lng_puzzle_line", "Строка", "Line"},
+    {&S::StrPuzzleEmpty, "lng_puzzle_empty", "нет ни одной клетки", "there are no cells"},
+    {&S::StrPuzzleTooFew, "lng_puzzle_too_few", "клеток меньше 81", "fewer than 81 cells"},
+    {&S::StrPuzzleTooMany, "lng_puzzle_too_many", "клеток больше 81", "more than 81 cells"},
+    {&S::StrPuzzleBadCharacter, "lng_puzzle_bad_character", "знак не цифра, не пустая клетка и не рамка",
+     "a character that is no digit, empty cell or frame"},
+    {&S::StrPuzzleWrongDigit, "lng_puzzle_wrong_digit", "сыгранная цифра не совпадает с задачей",
+     "a played digit does not agree with the puzzle"},
+    {&S::StrPuzzleNotPlayable, "lng_puzzle_not_playable", "Файл не открыт", "The file was not opened"},
+    {&S::StrEnteredNoRecords, "lng_dlg_entered_no_records",
+     "Введённая задача не попадает в таблицу рекордов.",
+     "A puzzle entered from outside never enters the records table."},
+    {&S::StrPuzzleFiles, "lng_puzzle_files", "Задачи", "Puzzles"},
+    {&S::StrAllFiles, "lng_all_files", "Все файлы", "All files"},
+    {&S::StrExportCaption, "lng_export_caption", "Печать задач", "Print puzzles"},
+    {&S::StrExportCurrent, "lng_export_current", "Текущая задача", "The current puzzle"},
+    {&S::StrExportNew, "lng_export_new", "Новые задачи", "New puzzles"},
+    {&S::StrExportCount, "lng_export_count", "Сколько задач", "How many puzzles"},
+    {&S::StrExportPerPage, "lng_export_per_page", "На странице", "To a page"},
+    {&S::StrExportSolutions, "lng_export_solutions", "Решения на последней странице",
+     "Solutions on a last page"},
+    {&S::StrPdfSolutions, "lng_pdf_solutions", "Решения", "Solutions"},
+    {&S::StrPdfPuzzle, "lng_pdf_puzzle", "Задача", "Puzzle"},
+    {&S::StrPuzzlesOne, "lng_export_one_solution", "С одним решением", "One solution"},
 }};
 
 }  // namespace

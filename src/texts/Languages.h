@@ -1,4 +1,4 @@
-// The interface string table: 134 named texts in Russian (built in), English (built in) or a language file.
+// The interface string table: 167 named texts in Russian (built in), English (built in) or a language file.
 #pragma once
 
 #include <cstdint>
@@ -147,6 +147,40 @@ struct InterfaceStrings {
   std::string StrHintNone;
   std::string StrHintsUsed;
   std::string StrHintNoRecord;
+  // Puzzles in and out: entering, files, copying, printing
+  std::string StrEnterPuzzleMI;
+  std::string StrOpenPuzzleMI;
+  std::string StrSavePuzzleMI;
+  std::string StrCopyPuzzleMI;
+  std::string StrPrintMI;
+  std::string StrExportPdfMI;
+  std::string StrEnterPuzzleCaption;
+  std::string StrEnterPuzzlePrompt;
+  std::string StrPuzzleGivens;
+  std::string StrPuzzleClash;
+  std::string StrPuzzleNoSolution;
+  std::string StrPuzzleOneSolution;
+  std::string StrPuzzleSeveralSolutions;
+  std::string StrPuzzleGrade;
+  std::string StrPuzzleLine;
+  std::string StrPuzzleEmpty;
+  std::string StrPuzzleTooFew;
+  std::string StrPuzzleTooMany;
+  std::string StrPuzzleBadCharacter;
+  std::string StrPuzzleWrongDigit;
+  std::string StrPuzzleNotPlayable;
+  std::string StrEnteredNoRecords;
+  std::string StrPuzzleFiles;
+  std::string StrAllFiles;
+  std::string StrExportCaption;
+  std::string StrExportCurrent;
+  std::string StrExportNew;
+  std::string StrExportCount;
+  std::string StrExportPerPage;
+  std::string StrExportSolutions;
+  std::string StrPdfSolutions;
+  std::string StrPdfPuzzle;
+  std::string StrPuzzlesOne;
 };
 
 // Address of the maker's web site (not translated).
@@ -170,7 +204,7 @@ struct LanguageEntry {
   std::string_view english;
 };
 
-// All 134 entries, in the order a language file is read.
+// All 167 entries, in the order a language file is read.
 std::span<const LanguageEntry> LanguageEntries();
 
 // The built-in texts alone.

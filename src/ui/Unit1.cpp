@@ -9,6 +9,7 @@
 #include "HintCommand.h"
 #include "LanguageMenuU.h"
 #include "PlayCommands.h"
+#include "PuzzleCommands.h"
 #include "SkinManager.h"
 #include "storage/SettingsSection.h"
 
@@ -36,6 +37,7 @@ void TForm1::FormCreate() {
   windows_ = std::make_unique<AttachedWindows>(*Skins, store_);
   CreateControls();
   static_cast<MainMenuItems&>(*this) = CreateMainMenu(*this);
+  puzzles_ = new PuzzleCommands(*this, store_);
   GradeL = CreateGradeLine(*this);
   // Minimise and restore reach the clock through changeEvent.
   size_->PlaceAtStart();

@@ -23,6 +23,7 @@ namespace sudoku {
 class LanguageMenu;
 class PlayCommands;
 class HintCommand;
+class PuzzleCommands;
 class SkinManager;
 
 // The window wires the board's signals and its controls to the game's session and shows what it holds.
@@ -171,6 +172,7 @@ class TForm1 : public DesignedForm,
   LanguageMenu* languages_ = nullptr;
   PlayCommands* play_ = nullptr;
   HintCommand* hints_ = nullptr;
+  PuzzleCommands* puzzles_ = nullptr;
 };
 
 }  // namespace sudoku

@@ -9,6 +9,7 @@
 #include "GradeLine.h"
 #include "HintCommand.h"
 #include "PlayCommands.h"
+#include "PuzzleCommands.h"
 #include "Unit1.h"
 #include "texts/Languages.h"
 
@@ -34,6 +35,7 @@ void TForm1::ApplyTexts() {
   topRow_.ApplyTexts(t);
   ApplyMenuTexts(*this, t);
   play_->ApplyTexts(t);
+  puzzles_->ApplyTexts();
   GradeL->setToolTip(HintText(t.StrHintGrade));
   hints_->ApplyTexts();
   ShowGrade();
