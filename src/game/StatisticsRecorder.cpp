@@ -31,10 +31,4 @@ void StatisticsRecorder::Count(GameEnd end, const Game& game) {
   }
 }
 
-void StatisticsRecorder::Reset() {
-  IniFile::Batch batch(store_);
-  ResetStatistics(store_, batch);
-  batch.Commit();
-}
-
 }  // namespace sudoku

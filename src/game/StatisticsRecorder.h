@@ -30,8 +30,6 @@ class StatisticsRecorder {
   // Reads the record of the game's difficulty and mode afresh (another copy of the game may have written
   // it), adds the end and writes the record back in one batch.
   void Count(GameEnd end, const Game& game);
-  // Every record back to nothing, in one batch; throws IniWriteError when the file refuses it.
-  void Reset();
 
  private:
   IniFile& store_;

@@ -127,13 +127,15 @@ void WriteStatsRecord(IniWriter& store, int difficulty, bool training, const Mod
   store.WriteString(kStatsSection, KeyName(difficulty, training, kTimesFigure), TimesText(stats.Times));
 }
 
-void ResetStatistics(const IniFile& stored, IniWriter& store) {
+void ResetStatistics(IniFile& store) {
+  IniFile::Batch batch(store);
   for (const bool training : {false, true}) {
     for (int difficulty = 1; difficulty <= kStatsDifficulties; ++difficulty) {
-      if (ReadStatsRecord(stored, difficulty, training) != ModeStats{})
-        WriteStatsRecord(store, difficulty, training, ModeStats{});
+      if (ReadStatsRecord(store, difficulty, training) != ModeStats{})
+        WriteStatsRecord(batch, difficulty, training, ModeStats{});
     }
   }
+  batch.Commit();
 }
 
 }  // namespace sudoku

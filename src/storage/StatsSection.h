@@ -22,8 +22,9 @@ ModeStats ReadStatsRecord(const IniFile& store, int difficulty, bool training);
 Statistics ReadStatistics(const IniFile& store);
 // Writes every key of one record.
 void WriteStatsRecord(IniWriter& store, int difficulty, bool training, const ModeStats& stats);
-// Sets every record that holds anything back to nothing; keys of other sections are not touched.
-void ResetStatistics(const IniFile& stored, IniWriter& store);
+// Sets every record that holds anything back to nothing, in one batch; keys of other sections are not
+// touched. Throws IniWriteError when the file refuses it.
+void ResetStatistics(IniFile& store);
 
 // The times key's text and back; an empty optional for a text that is not such a list.
 std::string TimesText(const std::vector<WonGame>& times);

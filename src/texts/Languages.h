@@ -1,4 +1,4 @@
-// The interface string table: 116 named texts in Russian (built in), English (built in) or a language file.
+// The interface string table: 132 named texts in Russian (built in), English (built in) or a language file.
 #pragma once
 
 #include <cstdint>
@@ -128,6 +128,22 @@ struct InterfaceStrings {
   std::string StrStepXChain;
   std::string StrStepXYChain;
   std::string StrStepAlternatingChain;
+  std::string StrStatistics;
+  std::string StrStatsNormal;
+  std::string StrStatsTraining;
+  std::string StrStatsPlayed;
+  std::string StrStatsWon;
+  std::string StrStatsLost;
+  std::string StrStatsAbandoned;
+  std::string StrStatsHints;
+  std::string StrStatsBest;
+  std::string StrStatsMean;
+  std::string StrStatsStreak;
+  std::string StrStatsBestStreak;
+  std::string StrStatsChart;
+  std::string StrStatsNoWins;
+  std::string StrStatsReset;
+  std::string StrStatsAskReset;
 };
 
 // Address of the maker's web site (not translated).
@@ -151,7 +167,7 @@ struct LanguageEntry {
   std::string_view english;
 };
 
-// All 116 entries, in the order a language file is read.
+// All 132 entries, in the order a language file is read.
 std::span<const LanguageEntry> LanguageEntries();
 
 // The built-in texts alone.

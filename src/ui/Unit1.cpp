@@ -12,6 +12,7 @@
 #include "AppFonts.h"
 #include "LanguageMenuU.h"
 #include "SkinManager.h"
+#include "StatisticsCommands.h"
 #include "game/GridLayout.h"
 #include "game/WindowFit.h"
 #include "storage/SettingsKeys.h"
@@ -132,6 +133,7 @@ void TForm1::CreateMenu() {
   // their places.
   PlayMI = MainMenu1->addMenu(QString());
   PlayMI->setObjectName(QStringLiteral("PlayMI"));
+  statistics_ = new StatisticsCommands(store_, *Skins, *PlayMI, this);
 }
 
 // The grade's line under the board: hidden, and so taking no room, until a puzzle with one solution is

@@ -29,6 +29,7 @@ class TAboutF;
 class TRecordsListF;
 class SkinManager;
 class LanguageMenu;
+class StatisticsCommands;
 struct RememberedWindows;
 
 // The window wires the board's signals and its controls to the game's session and shows what it holds.
@@ -175,6 +176,7 @@ class TForm1 : public QMainWindow, private IGameView, public IBoardSettings {
   TopRowFit topRow_;
   OuterSizer* outerSize_;
   LanguageMenu* languages_ = nullptr;
+  StatisticsCommands* statistics_ = nullptr;
   bool shown_ = false;
   bool closed_ = false;
 };

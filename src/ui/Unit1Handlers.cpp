@@ -14,6 +14,7 @@
 #include "SetValueU.h"
 #include "SettingsU.h"
 #include "SkinManager.h"
+#include "StatisticsCommands.h"
 #include "Unit1.h"
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsSection.h"
@@ -72,6 +73,7 @@ void TForm1::ApplyTexts() {
   AboutMI->setText(CaptionText(t.StrAbout));
   LanguagesMI->setTitle(CaptionText(t.StrLanguage));
   PlayMI->setTitle(CaptionText(t.StrPlayMenu));
+  statistics_->ApplyTexts(t);
   TimeL->setToolTip(HintText(t.StrHintTime));
   TreningChb->setToolTip(HintText(t.StrHintTraining));
   DifficultValueL->setToolTip(HintText(t.StrHintDifficulty));

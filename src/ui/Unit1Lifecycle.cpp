@@ -10,6 +10,8 @@
 #include "RecordsListU.h"
 #include "SetValueU.h"
 #include "SettingsU.h"
+#include "StatisticsCommands.h"
+#include "StatisticsWindow.h"
 #include "Unit1.h"
 #include "WindowPlaces.h"
 #include "storage/SavedGame.h"
@@ -37,6 +39,7 @@ void TForm1::FormShow() {
     languages_->RestoreLanguage(store_);
     PanelResize();
   });
+  statistics_->Listen(session_);
   ReturnFocusToBoard();
 }
 
@@ -76,10 +79,12 @@ void TForm1::FormClose() {
 
 // A won or lost game is over: kept, it would come back finished with its clock running.
 void TForm1::StoreGame(IniWriter& store) {
-  if (session_.GameInProgress())
+  if (session_.GameInProgress()) {
     StoreSavedGame(store, Model().Saved());
-  else
+    statistics_->KeepGameAtExit();
+  } else {
     ClearSavedGame(store);
+  }
 }
 
 void TForm1::StoreDifficultyAndMode(IniWriter& store) const {
@@ -93,7 +98,7 @@ void TForm1::RememberLanguage(IniWriter& store) const {
 }
 
 RememberedWindows TForm1::Remembered() {
-  return {this, chooser_, settings_, records_};
+  return {this, chooser_, settings_, records_, statistics_->Window()};
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -242,7 +242,7 @@ TEST_F(StatsFile, ResetEmptiesTheFiguresAndNothingElse) {
       "[rec]\n"
       "1=xyz\n");
   IniFile store(folder_ / "settings.ini");
-  StatisticsRecorder(store, [] { return kToday; }).Reset();
+  ResetStatistics(store);
   EXPECT_EQ(ReadStatistics(IniFile(folder_ / "settings.ini")), Statistics{});
   const std::string text = Text();
   EXPECT_EQ(text.rfind("[global]\ndifficult=7\n[stats]\n", 0), 0u) << text;

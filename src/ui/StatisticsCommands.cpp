@@ -1,0 +1,58 @@
+// Wires the statistics: the menu item, the counting of game ends, and the window made at its first opening.
+#include "StatisticsCommands.h"
+
+#include <QAction>
+#include <QDate>
+#include <QMenu>
+
+#include "DisplayText.h"
+#include "ErrorBox.h"
+#include "SettingsU.h"
+#include "SkinManager.h"
+#include "StatisticsWindow.h"
+#include "WindowPlaces.h"
+
+namespace sudoku {
+namespace {
+
+int Today() {
+  return static_cast<int>(QDate::currentDate().toJulianDay() - QDate(1970, 1, 1).toJulianDay());
+}
+
+}  // namespace
+
+StatisticsCommands::StatisticsCommands(IniFile& store, SkinManager& skins, QMenu& menu, QWidget* mainWindow)
+    : QObject(mainWindow), store_(store), skins_(skins), mainWindow_(mainWindow), recorder_(store, Today) {
+  StatisticsMI = menu.addAction(QString());
+  StatisticsMI->setObjectName(QStringLiteral("StatisticsMI"));
+  connect(StatisticsMI, &QAction::triggered, this, &StatisticsCommands::StatisticsMIClick);
+  recorder_.SetErrorReporter(
+      [this](const std::string& message) { ShowErrorBox(mainWindow_, QString::fromUtf8(message)); });
+}
+
+void StatisticsCommands::ApplyTexts(const InterfaceStrings& texts) {
+  StatisticsMI->setText(CaptionText(texts.StrStatistics));
+  if (window_) window_->ApplyTexts(texts);
+}
+
+// The window takes the look, the texts and, as the remember boxes ask, the size and place the other
+// windows got at the first showing.
+StatisticsWindow& StatisticsCommands::MakeWindow() {
+  if (window_) return *window_;
+  window_ = new StatisticsWindow(store_, mainWindow_);
+  skins_.AddWindow(window_);
+  window_->ApplyTexts(Texts());
+  RememberedWindows only;
+  only.Statistics = window_;
+  if (const auto* settings = mainWindow_->findChild<TSettingsF*>()) {
+    if (settings->SaveSizeChb->isChecked()) RestoreWindowSizes(store_, only);
+    if (settings->SavePosChb->isChecked()) RestoreWindowPositions(store_, only);
+  }
+  return *window_;
+}
+
+void StatisticsCommands::StatisticsMIClick() {
+  MakeWindow().exec();
+}
+
+}  // namespace sudoku
