@@ -254,7 +254,7 @@ constexpr std::array<LanguageEntry, 132> kEntries{{
     {&S::StrStatsHints, "lng_stats_hints", "Подсказок", "Hints"},
     {&S::StrStatsBest, "lng_stats_best", "Лучшее время", "Best time"},
     {&S::StrStatsMean, "lng_stats_mean", "Среднее время", "Mean time"},
-    {&S::StrStatsStreak, "lng_stats_streak", "Побед подряд", "Streak"},
+    {&S::StrStatsStreak, "lng_stats_streak", "Серия", "Streak"},
     {&S::StrStatsBestStreak, "lng_stats_best_streak", "Лучшая серия", "Best streak"},
     {&S::StrStatsChart, "lng_stats_chart", "Время побед по датам, сложность",
      "Won games' times by date, difficulty"},

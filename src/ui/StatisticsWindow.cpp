@@ -23,7 +23,7 @@
 namespace sudoku {
 namespace {
 
-constexpr int kOuterWidth = 640;
+constexpr int kOuterWidth = 720;
 constexpr int kOuterHeight = 560;
 // The table's columns after the difficulty, in the order of their headers.
 constexpr int kColumns = 10;
@@ -71,7 +71,8 @@ void StatisticsWindow::MakeControls() {
   FiguresTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   FiguresTable->setSelectionMode(QAbstractItemView::SingleSelection);
   FiguresTable->verticalHeader()->hide();
-  FiguresTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  FiguresTable->verticalHeader()->setDefaultSectionSize(FiguresTable->fontMetrics().height() + 6);
+  FiguresTable->horizontalHeader()->setStretchLastSection(true);
   ChartL = new QLabel(this);
   ChartL->setObjectName(QStringLiteral("ChartL"));
   ChartDifficultyCB = new QComboBox(this);
@@ -97,9 +98,9 @@ void StatisticsWindow::MakeControls() {
   buttons->addWidget(CloseB);
   auto* column = new QVBoxLayout(this);
   column->addWidget(ModeCB, 0, Qt::AlignLeft);
-  column->addWidget(FiguresTable, 3);
+  column->addWidget(FiguresTable);
   column->addLayout(chartRow);
-  column->addWidget(Chart, 2);
+  column->addWidget(Chart, 1);
   column->addLayout(buttons);
 
   connect(ModeCB, &QComboBox::currentIndexChanged, this, [this] {
@@ -140,7 +141,10 @@ void StatisticsWindow::FormShow() {
   FillChart();
 }
 
+// The columns take their contents' width once the table is filled: sizing them at every item would cost
+// a hundred measurements of the whole table.
 void StatisticsWindow::FillTable() {
+  FiguresTable->setUpdatesEnabled(false);
   for (int row = 0; row < kStatsDifficulties; ++row) {
     const QStringList texts = RowTexts(row + 1, figures_.Of(row + 1, Training()));
     for (int column = 0; column < kColumns; ++column) {
@@ -152,6 +156,12 @@ void StatisticsWindow::FillTable() {
   // Streaks are counted for normal games only.
   FiguresTable->setColumnHidden(kStreakColumn, Training());
   FiguresTable->setColumnHidden(kBestStreakColumn, Training());
+  FiguresTable->resizeColumnsToContents();
+  FiguresTable->setUpdatesEnabled(true);
+  // Every difficulty shows without scrolling.
+  FiguresTable->setFixedHeight(FiguresTable->horizontalHeader()->sizeHint().height() +
+                               kStatsDifficulties * FiguresTable->verticalHeader()->defaultSectionSize() +
+                               2 * FiguresTable->frameWidth());
 }
 
 void StatisticsWindow::FillChart() {
