@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "OuterSizer.h"
 #include "ProgramWindows.h"
 #include "StatisticsWindow.h"
 #include "TimesChart.h"
@@ -183,6 +184,36 @@ class StatisticsWindowTest : public QObject {
     item->trigger();
     QCOMPARE(title, QString::fromUtf8("Статистика"));
     QVERIFY(program.Form().findChild<StatisticsWindow*>() != nullptr);
+  }
+
+  // Under the remember boxes the window opens at the size and place it was left, and they are written at
+  // exit.
+  void sizeAndPlaceAreRememberedOnceMade() {
+    WriteFile(
+        "[global]\nstatform_width=700\nstatform_height=500\nstatform_left=150\nstatform_top=90\n"
+        "[settings]\nsavesize=1\nsavepos=1\n");
+    store_.emplace(OpenSettingsIni());
+    {
+      ProgramWindows program(*store_, 5u);
+      program.Form().show();
+      QTRY_VERIFY(program.Form().isVisible());
+      QRect opened;
+      testing::OnNextModal([&](QWidget* shown) {
+        opened = shown->frameGeometry();
+        OuterSizer::Of(shown)->Set(660, 480);
+        shown->move(170, 110);
+        static_cast<QDialog*>(shown)->accept();
+      });
+      program.Form().PlayMI->findChild<QAction*>("StatisticsMI")->trigger();
+      QCOMPARE(opened.size(), QSize(700, 500));
+      QCOMPARE(opened.topLeft(), QPoint(150, 90));
+      program.Form().close();
+    }
+    const IniFile stored(folder_->filePath("settings.ini").toStdString());
+    QCOMPARE(stored.ReadInteger("global", "statform_width", 0), 660);
+    QCOMPARE(stored.ReadInteger("global", "statform_height", 0), 480);
+    QCOMPARE(stored.ReadInteger("global", "statform_left", 0), 170);
+    QCOMPARE(stored.ReadInteger("global", "statform_top", 0), 110);
   }
 
   // A game played and then left counts once; a game kept at exit does not count until it ends.
