@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "util/CellCount.h"
+
 namespace sudoku {
 namespace {
-
-constexpr int kCellCount = 81;
 
 // Marks a set of two or more digits in the table of one-member sets.
 constexpr DigitSet kMany = 0xFFFF;
@@ -205,7 +205,7 @@ int TElements::RandomDigit(DigitSet set) {
   return bit == 0 ? 0 : std::countr_zero(static_cast<unsigned>(bit));
 }
 
-int TElements::RandomCell(const std::bitset<81>& cells) {
+int TElements::RandomCell(const std::bitset<kCellCount>& cells) {
   const auto count = static_cast<unsigned>(cells.count());
   if (count == 0) return 0;
   unsigned wanted = count == 1 ? 0 : Draw(count);
@@ -255,7 +255,7 @@ int TElements::Generate() {
 void TElements::MakeMask(int hiddenCount) {
   Shown.fill(0);
   if (hiddenCount < 0 || hiddenCount > 80) throw std::out_of_range("Range check error");
-  std::bitset<81> remaining;
+  std::bitset<kCellCount> remaining;
   remaining.set();
   for (int shown = 0; shown < kCellCount - hiddenCount; ++shown) {
     const int cell = RandomCell(remaining);

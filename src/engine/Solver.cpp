@@ -4,12 +4,11 @@
 #include <bit>
 #include <utility>
 
+#include "util/CellCount.h"
 #include "util/DigitSet.h"
 
 namespace sudoku {
 namespace {
-
-constexpr int kCells = 81;
 
 struct Unit {
   std::uint8_t row;
@@ -17,9 +16,9 @@ struct Unit {
   std::uint8_t block;
 };
 
-constexpr std::array<Unit, kCells> MakeUnits() {
-  std::array<Unit, kCells> units{};
-  for (int cell = 0; cell < kCells; ++cell) {
+constexpr std::array<Unit, kCellCount> MakeUnits() {
+  std::array<Unit, kCellCount> units{};
+  for (int cell = 0; cell < kCellCount; ++cell) {
     const int row = cell / 9;
     const int column = cell % 9;
     units[cell] = {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column),
@@ -28,7 +27,7 @@ constexpr std::array<Unit, kCells> MakeUnits() {
   return units;
 }
 
-constexpr std::array<Unit, kCells> kUnits = MakeUnits();
+constexpr std::array<Unit, kCellCount> kUnits = MakeUnits();
 
 // The digits used in each row, column and block (bit n for digit n), and the empty cells still to fill.
 // Every search step takes the empty cell with the fewest candidates, so that a dead end shows at once and
@@ -39,7 +38,7 @@ class SolutionCounter {
 
   // False when the board holds a digit above 9 or a digit twice in a row, column or block.
   bool Load(const SudokuBoard& board) {
-    for (int cell = 0; cell < kCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
       const int digit = board[cell];
       if (digit == 0) {
         empty_[emptyCount_++] = static_cast<std::uint8_t>(cell);
@@ -107,7 +106,7 @@ class SolutionCounter {
   std::array<DigitSet, 9> row_{};
   std::array<DigitSet, 9> column_{};
   std::array<DigitSet, 9> block_{};
-  std::array<std::uint8_t, kCells> empty_{};
+  std::array<std::uint8_t, kCellCount> empty_{};
   int emptyCount_ = 0;
   int found_ = 0;
   int limit_;

@@ -5,15 +5,14 @@
 #include <stdexcept>
 
 #include "engine/Solver.h"
+#include "util/CellCount.h"
 
 namespace sudoku {
 namespace {
 
-constexpr int kCells = 81;
-
 SudokuBoard BoardOf(const TElements& elements) {
   SudokuBoard board{};
-  for (int cell = 0; cell < kCells; ++cell)
+  for (int cell = 0; cell < kCellCount; ++cell)
     board[cell] = elements.Grid[cell % 9 + 1][cell / 9 + 1];
   return board;
 }
@@ -38,7 +37,7 @@ bool ForcedByPeers(const SudokuBoard& puzzle, int cell, int digit) {
 // are hidden. On success the mask goes into Shown.
 bool TryOrder(TElements& elements, const SudokuBoard& full, int hiddenCount, UniquePuzzleReport& report) {
   SudokuBoard puzzle = full;
-  std::bitset<kCells> unvisited;
+  std::bitset<kCellCount> unvisited;
   unvisited.set();
   int hidden = 0;
   while (hidden < hiddenCount && unvisited.any()) {
@@ -56,7 +55,7 @@ bool TryOrder(TElements& elements, const SudokuBoard& full, int hiddenCount, Uni
     ++hidden;
   }
   if (hidden < hiddenCount) return false;
-  for (int cell = 0; cell < kCells; ++cell)
+  for (int cell = 0; cell < kCellCount; ++cell)
     elements.Shown[cell] = puzzle[cell] != 0 ? 1 : 0;
   return true;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/GridLayout.h"
+#include "util/CellCount.h"
 
 namespace sudoku {
 
@@ -26,7 +27,7 @@ BoardGeometry PanelResizeGeometry(int panelWidth, int panelHeight, int gap) {
   board.CellHeight = CellSize(panelHeight, gap);
   const int w = board.CellWidth;
   const int h = board.CellHeight;
-  for (int n = 0; n < 81; ++n) {
+  for (int n = 0; n < kCellCount; ++n) {
     board.Cells[n] = {CellLeft(n, kColumns, w, 0, kBlock, gap), CellTop(n, kColumns, h, 0, kBlock, gap), w,
                       h};
   }

@@ -4,26 +4,17 @@
 #include "game/GameSession.h"
 #include "game/RecordsTable.h"
 #include "texts/Languages.h"
+#include "util/AsciiText.h"
 #include "util/functions.h"
 
 namespace sudoku {
 
 namespace {
 
-bool IsBlank(char c) {
-  return static_cast<unsigned char>(c) <= 32;
-}
-
 // The typed name without control characters or blanks at either end. A "#" inside is made safe by the
 // records table itself.
 std::string CleanName(const std::string& name) {
-  std::size_t first = 0;
-  while (first < name.size() && IsBlank(name[first]))
-    ++first;
-  std::size_t last = name.size();
-  while (last > first && IsBlank(name[last - 1]))
-    --last;
-  return name.substr(first, last - first);
+  return std::string(TrimBlankOrControl(name));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "storage/SettingsKeys.h"
+#include "util/AsciiText.h"
 #include "util/Errors.h"
 #include "util/TextEncoding.h"
 #include "util/functions.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr std::array<unsigned char, 10> kPlaceBytes = {3, 5, 6, 1, 7, 2, 4, 6, 5, 3};
 
 constexpr std::size_t kMaxValueBytes = 2047;
-
-bool IsBlankOrControl(char c) {
-  return static_cast<unsigned char>(c) <= 32;
-}
 
 // The name as it can be stored: each "#" (the separator before the time) becomes "№", each control
 // character a blank, and a name too long for one value is cut at a character boundary.
@@ -47,11 +44,7 @@ RecordParts SplitRecord(std::string_view value) {
   const std::size_t hash = value.find('#');
   std::string_view name = hash == std::string_view::npos ? std::string_view() : value.substr(0, hash);
   std::string_view time = hash == std::string_view::npos ? value : value.substr(hash + 1);
-  while (!time.empty() && IsBlankOrControl(time.front()))
-    time.remove_prefix(1);
-  while (!time.empty() && IsBlankOrControl(time.back()))
-    time.remove_suffix(1);
-  return RecordParts{std::string(name), std::string(time)};
+  return RecordParts{std::string(name), std::string(TrimBlankOrControl(time))};
 }
 
 unsigned char PlaceByte(int place) {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "storage/FileSync.h"
+#include "util/AsciiText.h"
 #include "util/Errors.h"
 
 namespace sudoku {
@@ -20,8 +21,7 @@ constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr int kNameTries = 16;
 
 std::string FileNameText(const fs::path& path) {
-  const std::u8string name = path.filename().u8string();
-  return std::string(name.begin(), name.end());
+  return PathUtf8(path.filename());
 }
 
 // Consumes a run of at least one character that `accepted` takes; false when there is none.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "storage/FileUpdate.h"
+#include "util/AsciiText.h"
 #include "util/TextEncoding.h"
 #include "util/TextFile.h"
 
@@ -27,28 +28,18 @@ struct Location {
   int KeyLine = -1;
 };
 
-bool IsBlank(char c) {
+// The blanks the profile functions trim around names and values: fewer than IsBlankOrControl takes, as a
+// line end or another control character stays part of the text.
+bool IsProfileBlank(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front()))
+  while (!text.empty() && IsProfileBlank(text.front()))
     text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back()))
+  while (!text.empty() && IsProfileBlank(text.back()))
     text.remove_suffix(1);
   return text;
-}
-
-char AsciiLower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  }
-  return true;
 }
 
 bool IsQuote(char c) {
@@ -101,12 +92,12 @@ Location Locate(const std::vector<Line>& lines, std::string_view section, std::s
     const std::string& content = ContentOf(lines[i]);
     if (const auto name = SectionName(content)) {
       if (where.SectionLine >= 0) break;
-      if (EqualsIgnoringCase(*name, section)) where.SectionLine = where.LastKeyLine = i;
+      if (EqualsIgnoringAsciiCase(*name, section)) where.SectionLine = where.LastKeyLine = i;
     } else if (where.SectionLine >= 0) {
       const auto name = KeyName(content);
       if (!name) continue;
       where.LastKeyLine = i;
-      if (where.KeyLine < 0 && EqualsIgnoringCase(*name, key)) where.KeyLine = i;
+      if (where.KeyLine < 0 && EqualsIgnoringAsciiCase(*name, key)) where.KeyLine = i;
     }
   }
   return where;
@@ -186,7 +177,7 @@ void SetKey(TextFile& text, std::string_view section, std::string_view key, cons
   if (where.KeyLine >= 0) {
     std::string& content = lines[where.KeyLine].Content;
     std::size_t valueStart = content.find('=') + 1;
-    while (valueStart < content.size() && IsBlank(content[valueStart]))
+    while (valueStart < content.size() && IsProfileBlank(content[valueStart]))
       ++valueStart;
     content = content.substr(0, valueStart) + stored;
     return;
@@ -204,8 +195,7 @@ void SetKey(TextFile& text, std::string_view section, std::string_view key, cons
 }
 
 std::string PathText(const std::filesystem::path& path) {
-  const std::u8string text = std::filesystem::absolute(path).u8string();
-  return std::string(text.begin(), text.end());
+  return PathUtf8(std::filesystem::absolute(path));
 }
 
 }  // namespace

@@ -6,20 +6,13 @@
 #include <system_error>
 
 #include "texts/Languages.h"
+#include "util/AsciiText.h"
 #include "util/TextEncoding.h"
 #include "util/functions.h"
 
 namespace sudoku {
 
 namespace {
-
-std::string AsciiLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
 
 // The listing's names; CR LF ends each, a bare LF is accepted too.
 std::vector<std::string_view> ListingLines(std::string_view listing) {
@@ -39,13 +32,6 @@ bool HasControlCharacter(std::string_view text) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 32 || byte == 127;
   });
-}
-
-bool IsBlank(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) > 32) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -70,10 +56,9 @@ std::vector<LanguageItem> ListLanguageItems() {
   std::error_code error;
   const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
   if (error) return LanguageItemsFromListing("");
-  const std::u8string folder = (workingDirectory / "Lang").u8string();
+  const std::string folder = PathUtf8(workingDirectory / "Lang");
   std::string listing;
-  for (const std::string& name : ListFileNames(
-           std::string_view(reinterpret_cast<const char*>(folder.data()), folder.size()), "*.lng")) {
+  for (const std::string& name : ListFileNames(folder, "*.lng")) {
     // A name with a line break or another control character would not stay one menu item: skipped. A
     // name that is not UTF-8 is read as Windows-1251, as a line of a settings file is, so that its caption
     // can be shown, remembered in settings.ini and matched again; the file is found by that reading.
@@ -103,7 +88,7 @@ std::optional<std::size_t> FindRememberedLanguage(std::span<const std::string> c
 }
 
 std::optional<std::string> LanguageToRemember(std::optional<std::string_view> checkedCaption) {
-  if (!checkedCaption || IsBlank(*checkedCaption)) return std::nullopt;
+  if (!checkedCaption || IsAllBlankOrControl(*checkedCaption)) return std::nullopt;
   return RemoveChar(*checkedCaption, '&');
 }
 

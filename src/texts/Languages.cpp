@@ -5,6 +5,7 @@
 
 #include "storage/FileUpdate.h"
 #include "storage/IniFile.h"
+#include "util/AsciiText.h"
 #include "util/TextEncoding.h"
 #include "util/functions.h"
 
@@ -35,18 +36,8 @@ bool IsPlainFileName(std::string_view name) {
   return name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
-fs::path Utf8Path(std::string_view text) {
-  return fs::path(std::u8string(text.begin(), text.end()));
-}
-
 bool IsLanguageExtension(std::string_view extension) {
-  if (extension.size() != kLanguageExtension.size()) return false;
-  for (std::size_t i = 0; i < extension.size(); ++i) {
-    const char c = extension[i];
-    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower != kLanguageExtension[i]) return false;
-  }
-  return true;
+  return EqualsIgnoringAsciiCase(extension, kLanguageExtension);
 }
 
 // The folder's regular file named `name` followed by ".lng" in any letter case, or an empty path. A file
@@ -54,8 +45,8 @@ bool IsLanguageExtension(std::string_view extension) {
 fs::path FindWithAnyExtensionCase(std::string_view name, const fs::path& langFolder) {
   std::error_code error;
   for (fs::directory_iterator it(langFolder, error), end; !error && it != end; it.increment(error)) {
-    const std::u8string fileName = it->path().filename().u8string();
-    const std::string_view bytes(reinterpret_cast<const char*>(fileName.data()), fileName.size());
+    const std::string fileName = PathUtf8(it->path().filename());
+    const std::string_view bytes(fileName);
     if (bytes.size() < kLanguageExtension.size()) continue;
     const std::string_view stem = bytes.substr(0, bytes.size() - kLanguageExtension.size());
     if (IsLanguageExtension(bytes.substr(stem.size())) && (stem == name || DecodeForeignText(stem) == name) &&

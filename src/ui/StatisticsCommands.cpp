@@ -7,10 +7,10 @@
 
 #include "DisplayText.h"
 #include "ErrorBox.h"
+#include "RememberBoxes.h"
 #include "SettingsU.h"
-#include "SkinManager.h"
 #include "StatisticsWindow.h"
-#include "WindowPlaces.h"
+#include "WindowList.h"
 
 namespace sudoku {
 namespace {
@@ -21,8 +21,12 @@ int Today() {
 
 }  // namespace
 
-StatisticsCommands::StatisticsCommands(IniFile& store, SkinManager& skins, QMenu& menu, QWidget* mainWindow)
-    : QObject(mainWindow), store_(store), skins_(skins), mainWindow_(mainWindow), recorder_(store, Today) {
+StatisticsCommands::StatisticsCommands(IniFile& store, WindowList& windows, QMenu& menu, QWidget* mainWindow)
+    : QObject(mainWindow),
+      store_(store),
+      windows_(windows),
+      mainWindow_(mainWindow),
+      recorder_(store, Today) {
   StatisticsMI = menu.addAction(QString());
   StatisticsMI->setObjectName(QStringLiteral("StatisticsMI"));
   connect(StatisticsMI, &QAction::triggered, this, &StatisticsCommands::StatisticsMIClick);
@@ -32,7 +36,6 @@ StatisticsCommands::StatisticsCommands(IniFile& store, SkinManager& skins, QMenu
 
 void StatisticsCommands::ApplyTexts(const InterfaceStrings& texts) {
   StatisticsMI->setText(CaptionText(texts.StrStatistics));
-  if (window_) window_->ApplyTexts(texts);
 }
 
 // The window takes the look, the texts and, as the remember boxes ask, the size and place the other
@@ -40,14 +43,11 @@ void StatisticsCommands::ApplyTexts(const InterfaceStrings& texts) {
 StatisticsWindow& StatisticsCommands::MakeWindow() {
   if (window_) return *window_;
   window_ = new StatisticsWindow(store_, mainWindow_);
-  skins_.AddWindow(window_);
-  window_->ApplyTexts(Texts());
+  windows_.Add(window_);
   RememberedWindows only;
   only.Statistics = window_;
-  if (const auto* settings = mainWindow_->findChild<TSettingsF*>()) {
-    if (settings->SaveSizeChb->isChecked()) RestoreWindowSizes(store_, only);
-    if (settings->SavePosChb->isChecked()) RestoreWindowPositions(store_, only);
-  }
+  if (const auto* settings = mainWindow_->findChild<TSettingsF*>())
+    RestoreRememberedWindows(store_, *settings, only);
   return *window_;
 }
 

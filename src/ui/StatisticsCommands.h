@@ -13,14 +13,15 @@ class QWidget;
 
 namespace sudoku {
 
-class SkinManager;
 class StatisticsWindow;
+class WindowList;
 
 class StatisticsCommands : public QObject {
   Q_OBJECT
  public:
-  // Adds StatisticsMI to `menu`; `mainWindow` is the windows' parent and owns this object.
-  StatisticsCommands(IniFile& store, SkinManager& skins, QMenu& menu, QWidget* mainWindow);
+  // Adds StatisticsMI to `menu`; the window joins `windows` when made. `mainWindow` is the window's parent
+  // and owns this object.
+  StatisticsCommands(IniFile& store, WindowList& windows, QMenu& menu, QWidget* mainWindow);
 
   QAction* StatisticsMI = nullptr;
 
@@ -30,6 +31,7 @@ class StatisticsCommands : public QObject {
 
   void ApplyTexts(const InterfaceStrings& texts);
   // The window, or nullptr until it is first opened.
+  // The menu item's caption; the window takes its texts from the window list.
   StatisticsWindow* Window() const { return window_; }
   // Makes the window when needed and shows it modally.
   void StatisticsMIClick();
@@ -38,7 +40,7 @@ class StatisticsCommands : public QObject {
   StatisticsWindow& MakeWindow();
 
   IniFile& store_;
-  SkinManager& skins_;
+  WindowList& windows_;
   QWidget* mainWindow_;
   StatisticsRecorder recorder_;
   StatisticsWindow* window_ = nullptr;

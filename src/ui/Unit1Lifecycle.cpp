@@ -1,19 +1,14 @@
 // The main window's first showing and closing: the settings read into the windows, the first game, the
 // language, and what the remember boxes ask to be written at exit.
-#include <QCloseEvent>
 #include <QDebug>
-#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "LanguageMenuU.h"
-#include "QtPlayerDialogs.h"
-#include "RecordsListU.h"
-#include "SetValueU.h"
+#include "RememberBoxes.h"
 #include "SettingsU.h"
 #include "StatisticsCommands.h"
 #include "StatisticsWindow.h"
 #include "Unit1.h"
-#include "WindowPlaces.h"
 #include "storage/SavedGame.h"
 #include "storage/SettingsKeys.h"
 #include "texts/Languages.h"
@@ -29,9 +24,10 @@ void TForm1::FormShow() {
     DifficultTB->setValue(Read(store_, kDifficult));
     TreningChb->setChecked(Read(store_, kTrening));
     LoadSettings();
-    if (settings_) settings_->FontCOlorCSChange();
-    if (settings_ && settings_->SaveSizeChb->isChecked()) RestoreWindowSizes(store_, Remembered());
-    if (settings_ && settings_->SavePosChb->isChecked()) RestoreWindowPositions(store_, Remembered());
+    if (TSettingsF* settings = windows_->Settings()) {
+      settings->FontCOlorCSChange();
+      RestoreRememberedWindows(store_, *settings, Remembered());
+    }
     if (Read(store_, kSaveGame))
       RestoreGame();
     else
@@ -62,14 +58,12 @@ void TForm1::RestoreGame() {
 // Everything the remember boxes ask for reaches the file as one replacement: a crash half-way through
 // leaves the file as it was, never a saved game without its digest or half of a set of keys.
 void TForm1::FormClose() {
-  if (!shown_ || settings_ == nullptr) return;
+  if (!Shown() || windows_->Settings() == nullptr) return;
   try {
     IniFile::Batch batch(store_);
-    if (settings_->SaveDiffTrenChb->isChecked()) StoreDifficultyAndMode(batch);
-    if (settings_->SaveSizeChb->isChecked()) StoreWindowSizes(batch, Remembered());
-    if (settings_->SavePosChb->isChecked()) StoreWindowPositions(batch, Remembered());
-    if (settings_->SaveGameOnExitChb->isChecked()) StoreGame(batch);
-    if (settings_->SaveLangChb->isChecked()) RememberLanguage(batch);
+    StoreRemembered(batch, *windows_->Settings(),
+                    {DifficultTB->value(), TreningChb->isChecked(), Remembered(),
+                     languages_->LanguageToStore(), [this](IniWriter& game) { StoreGame(game); }});
     batch.Commit();
   } catch (const std::exception& error) {
     // The file keeps what it held; the program still closes.
@@ -87,36 +81,10 @@ void TForm1::StoreGame(IniWriter& store) {
   }
 }
 
-void TForm1::StoreDifficultyAndMode(IniWriter& store) const {
-  Write(store, kDifficult, DifficultTB->value());
-  Write(store, kTrening, TreningChb->isChecked());
-}
-
-void TForm1::RememberLanguage(IniWriter& store) const {
-  if (const std::optional<std::string> name = languages_->LanguageToStore())
-    Write(store, kSaveLangName, *name);
-}
-
 RememberedWindows TForm1::Remembered() {
-  return {this, chooser_, settings_, records_, statistics_->Window()};
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  if (!event->spontaneous() && !shown_) {
-    shown_ = true;
-    FormShow();
-  }
-  QMainWindow::showEvent(event);
-  ApplySizeLimits();
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  if (!closed_) {
-    closed_ = true;
-    FormClose();
-    session_.Quit();
-  }
-  QMainWindow::closeEvent(event);
+  RememberedWindows windows = windows_->Remembered(this);
+  windows.Statistics = statistics_->Window();
+  return windows;
 }
 
 }  // namespace sudoku

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "util/AsciiText.h"
 #include "util/Md5.h"
 
 namespace sudoku {
@@ -55,7 +56,7 @@ std::uint32_t DivideWithRemainder(BigNumber& number, std::uint32_t divisor) {
 
 // Wildcard match of a whole name: "*" any run of bytes, "?" one byte, ASCII letters in either case.
 bool MatchesMask(std::string_view name, std::string_view mask) {
-  const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  const auto lower = [](char c) { return AsciiLower(c); };
   std::size_t n = 0, m = 0;
   std::size_t starMask = std::string_view::npos, starName = 0;
   while (n < name.size()) {
@@ -80,16 +81,13 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
 
 // A folder text with "\" or "/" separators as a path of this platform; texts are UTF-8.
 std::filesystem::path FolderPath(std::string_view folder) {
-  std::u8string text;
-  text.reserve(folder.size());
-  for (const char c : folder)
-    text += static_cast<char8_t>(c == '\\' ? '/' : c);
-  return std::filesystem::path(text);
+  std::string text(folder);
+  std::replace(text.begin(), text.end(), '\\', '/');
+  return Utf8Path(text);
 }
 
 std::string EntryName(const std::filesystem::directory_entry& entry) {
-  const std::u8string name = entry.path().filename().u8string();
-  return std::string(name.begin(), name.end());
+  return PathUtf8(entry.path().filename());
 }
 
 }  // namespace

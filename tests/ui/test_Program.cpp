@@ -19,6 +19,13 @@
 
 namespace sudoku {
 
+// A window that records the texts it is given.
+class TextsProbe : public QWidget {
+ public:
+  void ApplyTexts(const InterfaceStrings& texts) { newGame << QString::fromStdString(texts.StrNewGame); }
+  QStringList newGame;
+};
+
 class ProgramTest : public QObject {
   Q_OBJECT
 
@@ -223,6 +230,20 @@ class ProgramTest : public QObject {
     QCOMPARE(Form().NewGameMI->text(), QString::fromUtf8("Новая игра"));
     Quit();
     QCOMPARE(Stored("settings", "savelangname"), std::string("Gone"));
+  }
+
+  // A window made while the program runs (as a window is made when first opened) joins the window list
+  // once: it takes the texts shown now at once, then every change of language, and the look in force.
+  void aWindowAddedLaterTakesTheTextsAtOnceAndAtEveryChange() {
+    WriteFile("settings.ini", "[settings]\r\nuseskin=1\r\nskinname=HeroesStyle (internal)\r\n");
+    Start();
+    QVERIFY(Form().Skins->Skinned());
+    TextsProbe late;
+    Form().Windows().Add(&late);
+    QCOMPARE(late.newGame, QStringList{QString::fromUtf8("Новая игра")});
+    QCOMPARE(late.palette().color(QPalette::Window), Settings().palette().color(QPalette::Window));
+    Form().LanguagesMI->actions().at(1)->trigger();
+    QCOMPARE(late.newGame, QStringList({QString::fromUtf8("Новая игра"), "New Game"}));
   }
 
   void aStoredGameComesBackWithItsClockGivensAndMarks() {

@@ -1,0 +1,21 @@
+// The puzzle's grade on a line of its own under the main window's board.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <optional>
+
+#include "engine/Ladder.h"
+
+namespace sudoku {
+
+struct InterfaceStrings;
+
+// The line, hidden and so taking no room, with its label `GradeL`.
+QLabel* CreateGradeLine(QMainWindow& window);
+// The hardest technique of `grade` on the line, or the line hidden when there is no grade; true when the
+// line appeared or went, which changes the window's smallest size.
+bool ShowGrade(QMainWindow& window, QLabel& gradeL, const std::optional<PuzzleGrade>& grade,
+               const InterfaceStrings& texts);
+
+}  // namespace sudoku
