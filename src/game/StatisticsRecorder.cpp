@@ -20,6 +20,7 @@ void StatisticsRecorder::Listen(GameSession& session) {
 void StatisticsRecorder::Count(GameEnd end, const Game& game) {
   if (end == GameEnd::Abandoned && keptAtExit_) return;
   const EndedGame ended = EndedGameOf(game);
+  if (end == GameEnd::Abandoned && !ended.Touched) return;  // counts nowhere: nothing to write
   ModeStats stats = ReadStatsRecord(store_, ended.Difficulty, ended.Training);
   CountGameEnd(stats, end, ended, today_ ? today_() : 0);
   try {
