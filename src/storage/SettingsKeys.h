@@ -56,6 +56,11 @@ inline constexpr IntegerKey kSettingsFormLeft{kGlobalSection, "settingsform_left
 inline constexpr IntegerKey kSettingsFormTop{kGlobalSection, "settingsform_top", 70};
 inline constexpr IntegerKey kRecFormLeft{kGlobalSection, "recform_left", 100};
 inline constexpr IntegerKey kRecFormTop{kGlobalSection, "recform_top", 70};
+// The statistics window, made when first opened: its size and place are written only once it exists.
+inline constexpr CallerDefaultKey kStatFormWidth{kGlobalSection, "statform_width"};    // 720 as made
+inline constexpr CallerDefaultKey kStatFormHeight{kGlobalSection, "statform_height"};  // 560 as made
+inline constexpr IntegerKey kStatFormLeft{kGlobalSection, "statform_left", 100};
+inline constexpr IntegerKey kStatFormTop{kGlobalSection, "statform_top", 70};
 
 // Section "settings": look, remember-flags and language.
 inline constexpr FlagKey kUseSkin{kSettingsSection, "useskin", false};

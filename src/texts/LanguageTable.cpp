@@ -13,7 +13,7 @@ namespace {
 using S = InterfaceStrings;
 
 // Grouped by window; a language file is read in this order.
-constexpr std::array<LanguageEntry, 167> kEntries{{
+constexpr std::array<LanguageEntry, 184> kEntries{{
     // Main window
     {&S::StrTraining, "lng_main_tren", "трен.", "tren."},
     {&S::StrDifficulty, "lng_main_diff", "Сложность", "Difficult"},
@@ -315,6 +315,27 @@ constexpr std::array<LanguageEntry, 167> kEntries{{
     {&S::StrPdfSolutions, "lng_pdf_solutions", "Решения", "Solutions"},
     {&S::StrPdfPuzzle, "lng_pdf_puzzle", "Задача", "Puzzle"},
     {&S::StrPuzzlesOne, "lng_export_one_solution", "С одним решением", "One solution"},
+    {&S::StrStatistics, "lng_menu_statistics", "Статистика", "Statistics"},
+    {&S::StrStatsNormal, "lng_stats_normal", "Обычные игры", "Normal games"},
+    {&S::StrStatsTraining, "lng_stats_training", "Тренировка", "Training"},
+    {&S::StrStatsPlayed, "lng_stats_played", "Сыграно", "Played"},
+    {&S::StrStatsWon, "lng_stats_won", "Выиграно", "Won"},
+    {&S::StrStatsLost, "lng_stats_lost", "Проиграно", "Lost"},
+    {&S::StrStatsAbandoned, "lng_stats_abandoned", "Брошено", "Abandoned"},
+    {&S::StrStatsHints, "lng_stats_hints", "Подсказок", "Hints"},
+    {&S::StrStatsBest, "lng_stats_best", "Лучшее время", "Best time"},
+    {&S::StrStatsMean, "lng_stats_mean", "Среднее время", "Mean time"},
+    {&S::StrStatsStreak, "lng_stats_streak", "Серия", "Streak"},
+    {&S::StrStatsBestStreak, "lng_stats_best_streak", "Лучшая серия", "Best streak"},
+    {&S::StrStatsChart, "lng_stats_chart", "Время побед по датам, сложность",
+     "Won games' times by date, difficulty"},
+    {&S::StrStatsNoWins, "lng_stats_no_wins", "На этой сложности ещё нет побед без подсказок",
+     "No game won without hints at this difficulty yet"},
+    {&S::StrStatsReset, "lng_stats_reset", "Сбросить", "Reset"},
+    {&S::StrStatsAskReset, "lng_stats_ask_reset",
+     "Стереть всю статистику? Таблица рекордов и настройки останутся.",
+     "Erase all statistics? The records table and the settings stay."},
+    {&S::StrCountGames, "lng_menu_count_games", "Вести статистику", "Keep statistics"},
 }};
 
 }  // namespace

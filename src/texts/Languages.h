@@ -1,4 +1,4 @@
-// The interface string table: 167 named texts in Russian (built in), English (built in) or a language file.
+// The interface string table: 184 named texts in Russian (built in), English (built in) or a language file.
 #pragma once
 
 #include <cstdint>
@@ -181,6 +181,23 @@ struct InterfaceStrings {
   std::string StrPdfSolutions;
   std::string StrPdfPuzzle;
   std::string StrPuzzlesOne;
+  std::string StrStatistics;
+  std::string StrStatsNormal;
+  std::string StrStatsTraining;
+  std::string StrStatsPlayed;
+  std::string StrStatsWon;
+  std::string StrStatsLost;
+  std::string StrStatsAbandoned;
+  std::string StrStatsHints;
+  std::string StrStatsBest;
+  std::string StrStatsMean;
+  std::string StrStatsStreak;
+  std::string StrStatsBestStreak;
+  std::string StrStatsChart;
+  std::string StrStatsNoWins;
+  std::string StrStatsReset;
+  std::string StrStatsAskReset;
+  std::string StrCountGames;
 };
 
 // Address of the maker's web site (not translated).
@@ -204,7 +221,7 @@ struct LanguageEntry {
   std::string_view english;
 };
 
-// All 167 entries, in the order a language file is read.
+// All 184 entries, in the order a language file is read.
 std::span<const LanguageEntry> LanguageEntries();
 
 // The built-in texts alone.

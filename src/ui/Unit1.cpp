@@ -11,6 +11,7 @@
 #include "PlayCommands.h"
 #include "PuzzleCommands.h"
 #include "SkinManager.h"
+#include "StatisticsCommands.h"
 #include "storage/SettingsSection.h"
 
 namespace sudoku {
@@ -38,6 +39,7 @@ void TForm1::FormCreate() {
   CreateControls();
   static_cast<MainMenuItems&>(*this) = CreateMainMenu(*this);
   puzzles_ = new PuzzleCommands(*this, store_);
+  statistics_ = new StatisticsCommands(store_, Windows(), *PlayMI, this);
   GradeL = CreateGradeLine(*this);
   // Minimise and restore reach the clock through changeEvent.
   size_->PlaceAtStart();

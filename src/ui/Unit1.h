@@ -24,6 +24,7 @@ class LanguageMenu;
 class PlayCommands;
 class HintCommand;
 class PuzzleCommands;
+class StatisticsCommands;
 class SkinManager;
 
 // The window wires the board's signals and its controls to the game's session and shows what it holds.
@@ -161,7 +162,7 @@ class TForm1 : public DesignedForm,
   // Runs a handler's rules; an error ends it in the error box and the program goes on.
   void Guarded(const std::function<void()>& handler);
   void ShowError(const std::string& message);
-  RememberedWindows Remembered() { return windows_->Remembered(this); }
+  RememberedWindows Remembered();
 
   IniFile& store_;
   GameSession session_;
@@ -173,6 +174,7 @@ class TForm1 : public DesignedForm,
   PlayCommands* play_ = nullptr;
   HintCommand* hints_ = nullptr;
   PuzzleCommands* puzzles_ = nullptr;
+  StatisticsCommands* statistics_ = nullptr;
 };
 
 }  // namespace sudoku

@@ -10,6 +10,7 @@
 #include "HintCommand.h"
 #include "PlayCommands.h"
 #include "PuzzleCommands.h"
+#include "StatisticsCommands.h"
 #include "Unit1.h"
 #include "texts/Languages.h"
 
@@ -43,6 +44,7 @@ void TForm1::ApplyTexts() {
   // The cells' spoken names follow the language too.
   Panel->ShowCells();
   Windows().ApplyTexts(t);
+  statistics_->ApplyTexts(t);
 }
 
 void TForm1::ShowGrade() {
