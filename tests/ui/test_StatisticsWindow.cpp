@@ -65,6 +65,17 @@ int PixelsOf(const QImage& image, QRgb colour) {
   return count;
 }
 
+// The right digit into the first hidden cell: the game is then one the player touched.
+void EnterRightDigit(TForm1& form) {
+  const Game& game = form.Model();
+  for (int k = 0; k < kCellCount; ++k) {
+    if (!game.Cells[k].Solved) {
+      form.Session().Enter(k, game.Cells[k].Solution);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 class StatisticsWindowTest : public QObject {
@@ -230,15 +241,7 @@ class StatisticsWindowTest : public QObject {
     QVERIFY(item);
     QVERIFY(item->isCheckable());
     QVERIFY(!item->isChecked());
-    Game& game = program.Form().Model();
-    const auto enterRight = [&] {
-      for (int k = 0; k < kCellCount; ++k) {
-        if (!game.Cells[k].Solved) {
-          program.Form().Session().Enter(k, game.Cells[k].Solution);
-          return;
-        }
-      }
-    };
+    const auto enterRight = [&] { EnterRightDigit(program.Form()); };
     enterRight();
     program.Form().NewGameMIClick();
     QCOMPARE(FileBytes(), QByteArray("[global]\ndifficult=3\n"));
@@ -269,15 +272,7 @@ class StatisticsWindowTest : public QObject {
       program.Form().SetPlayerDialogs(&dialogs);
       program.Form().show();
       QTRY_VERIFY(program.Form().isVisible());
-      Game& game = program.Form().Model();
-      auto enterRight = [&] {
-        for (int k = 0; k < kCellCount; ++k) {
-          if (!game.Cells[k].Solved) {
-            program.Form().Session().Enter(k, game.Cells[k].Solution);
-            return;
-          }
-        }
-      };
+      const auto enterRight = [&] { EnterRightDigit(program.Form()); };
       enterRight();
       program.Form().NewGameMIClick();
       enterRight();
