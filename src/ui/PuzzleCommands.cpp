@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -13,6 +14,7 @@
 
 #include "DisplayText.h"
 #include "ErrorBox.h"
+#include "PrintDialogModule.h"
 #include "PuzzleEntryDialog.h"
 #include "PuzzlePrint.h"
 #include "PuzzleSheetDialog.h"
@@ -60,6 +62,7 @@ PuzzleCommands::PuzzleCommands(TForm1& form, IniFile& store) : QObject(&form), f
   SavePuzzleMI = AddAction("SavePuzzleMI", QKeySequence::Save);
   CopyPuzzleMI = AddAction("CopyPuzzleMI", QKeySequence::Copy);
   ExportPdfMI = AddAction("ExportPdfMI", QKeySequence());
+  PrintMI = AddAction("PrintMI", QKeySequence::Print);
   // Ctrl+V is the board's, not the menu's: it opens the entry dialog on the clipboard's text.
   PastePuzzleMI = new QAction(&form_);
   PastePuzzleMI->setObjectName(QStringLiteral("PastePuzzleMI"));
@@ -72,6 +75,7 @@ PuzzleCommands::PuzzleCommands(TForm1& form, IniFile& store) : QObject(&form), f
   connect(SavePuzzleMI, &QAction::triggered, this, &PuzzleCommands::SavePuzzleMIClick);
   connect(CopyPuzzleMI, &QAction::triggered, this, &PuzzleCommands::CopyPuzzle);
   connect(ExportPdfMI, &QAction::triggered, this, &PuzzleCommands::ExportPdfMIClick);
+  connect(PrintMI, &QAction::triggered, this, &PuzzleCommands::PrintMIClick);
 }
 
 PuzzleCommands::~PuzzleCommands() = default;
@@ -91,6 +95,7 @@ void PuzzleCommands::ApplyTexts() {
   SavePuzzleMI->setText(CaptionText(t.StrSavePuzzleMI));
   CopyPuzzleMI->setText(CaptionText(t.StrCopyPuzzleMI));
   ExportPdfMI->setText(CaptionText(t.StrExportPdfMI));
+  PrintMI->setText(CaptionText(t.StrPrintMI));
   if (entry_) entry_->ApplyTexts(t);
   if (sheet_) sheet_->ApplyTexts(t);
 }
@@ -222,14 +227,43 @@ void PuzzleCommands::ExportPdfMIClick() {
   form_.Panel->setFocus(Qt::OtherFocusReason);
 }
 
+std::vector<PrintedPuzzle> PuzzleCommands::OrderedPuzzles() {
+  const SheetOrder order = SheetDialog()->Order();
+  return order.Current ? std::vector<PrintedPuzzle>{PuzzleOnBoard(form_.Model())}
+                       : NewPrintedPuzzles(order.Count, order.Difficulty, order.Kind,
+                                           QRandomGenerator::global()->generate());
+}
+
 bool PuzzleCommands::ExportPdf(const QString& path) {
   const SheetOrder order = SheetDialog()->Order();
-  const std::vector<PrintedPuzzle> puzzles =
-      order.Current ? std::vector<PrintedPuzzle>{PuzzleOnBoard(form_.Model())}
-                    : NewPrintedPuzzles(order.Count, order.Difficulty, order.Kind,
-                                        QRandomGenerator::global()->generate());
-  if (WritePuzzlePdf(path, puzzles, order.PerPage, order.Solutions, Texts())) return true;
+  if (WritePuzzlePdf(path, OrderedPuzzles(), order.PerPage, order.Solutions, Texts())) return true;
   ShowErrorBox(&form_, path);
+  return false;
+}
+
+// The same sheet dialog as the PDF export, then the platform's print dialog from the print module, loaded
+// from beside the program at the first print.
+void PuzzleCommands::PrintMIClick() {
+  if (SheetDialog()->exec() == QDialog::Accepted) {
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                    QLatin1String(kSudokuPrintModuleName));
+    const auto print =
+        reinterpret_cast<SudokuPrintWithDialogFunction>(module.resolve(kSudokuPrintWithDialogName));
+    if (print == nullptr) {
+      ShowErrorBox(&form_, module.errorString());
+    } else {
+      const QString creator = QStringLiteral("Sudoku 1.2");
+      const SudokuPagePainter paint = [this](QPagedPaintDevice& device) { return Print(device); };
+      print(&form_, &creator, &paint);
+    }
+  }
+  form_.Panel->setFocus(Qt::OtherFocusReason);
+}
+
+bool PuzzleCommands::Print(QPagedPaintDevice& device) {
+  const SheetOrder order = SheetDialog()->Order();
+  if (PrintPuzzleSheets(device, OrderedPuzzles(), order.PerPage, order.Solutions, Texts())) return true;
+  ShowErrorBox(&form_, CaptionText(Texts().StrPrintMI).remove('&'));
   return false;
 }
 

@@ -7,10 +7,13 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/Solver.h"
+#include "game/PrintPuzzles.h"
 
 class QAction;
+class QPagedPaintDevice;
 
 namespace sudoku {
 
@@ -42,6 +45,8 @@ class PuzzleCommands : public QObject {
   void CopyPuzzle();
   // The sheet dialog's puzzles drawn into a PDF file at `path`.
   bool ExportPdf(const QString& path);
+  // The sheet dialog's puzzles painted on `device`: the printer the print dialog set up, or a test's.
+  bool Print(QPagedPaintDevice& device);
 
   // Shows a message to the player; a test puts its own in place of the message box.
   std::function<void(const QString& text)> Tell;
@@ -52,6 +57,7 @@ class PuzzleCommands : public QObject {
   QAction* SavePuzzleMI;
   QAction* CopyPuzzleMI;
   QAction* ExportPdfMI;
+  QAction* PrintMI;
   // Made when first used, as the windows not shown at start are.
   PuzzleSheetDialog* SheetDialog();
 
@@ -61,6 +67,9 @@ class PuzzleCommands : public QObject {
   void OpenPuzzleMIClick();
   void SavePuzzleMIClick();
   void ExportPdfMIClick();
+  void PrintMIClick();
+  // The puzzles the sheet dialog orders: the one on the board, or new ones.
+  std::vector<PrintedPuzzle> OrderedPuzzles();
   void RememberNextLine(const QString& path, int nextLine);
   int RememberedLine(const QString& path) const;
 

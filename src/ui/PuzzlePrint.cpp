@@ -115,9 +115,14 @@ bool WritePuzzlePdf(const QString& path, const std::vector<PrintedPuzzle>& puzzl
   writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   writer.setResolution(300);
   writer.setCreator(QStringLiteral("Sudoku 1.2"));
+  return PrintPuzzleSheets(writer, puzzles, perPage, solutions, texts);
+}
+
+bool PrintPuzzleSheets(QPagedPaintDevice& device, const std::vector<PrintedPuzzle>& puzzles, int perPage,
+                       bool solutions, const InterfaceStrings& texts) {
   QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  PaintPuzzleSheets(painter, writer, puzzles, perPage, solutions, texts);
+  if (!painter.begin(&device)) return false;
+  PaintPuzzleSheets(painter, device, puzzles, perPage, solutions, texts);
   return painter.end();
 }
 

@@ -19,6 +19,10 @@ void PaintPuzzleSheets(QPainter& painter, QPagedPaintDevice& device,
                        const std::vector<PrintedPuzzle>& puzzles, int perPage, bool solutions,
                        const InterfaceStrings& texts);
 
+// The same on any paged device, such as a printer the player chose; false when it could not be painted.
+bool PrintPuzzleSheets(QPagedPaintDevice& device, const std::vector<PrintedPuzzle>& puzzles, int perPage,
+                       bool solutions, const InterfaceStrings& texts);
+
 // The same into a PDF file of A4 pages; false when the file could not be written.
 bool WritePuzzlePdf(const QString& path, const std::vector<PrintedPuzzle>& puzzles, int perPage,
                     bool solutions, const InterfaceStrings& texts);

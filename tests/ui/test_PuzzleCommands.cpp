@@ -5,12 +5,15 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLibrary>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "PrintDialogModule.h"
 #include "PuzzleCommands.h"
 #include "PuzzleEntryDialog.h"
 #include "PuzzleSheetDialog.h"
@@ -110,7 +113,8 @@ class PuzzleCommandsTest : public QObject {
     QStringList names;
     for (QAction* action : Form().PlayMI->actions())
       names << action->objectName();
-    for (const char* name : {"EnterPuzzleMI", "OpenPuzzleMI", "SavePuzzleMI", "CopyPuzzleMI", "ExportPdfMI"})
+    for (const char* name :
+         {"EnterPuzzleMI", "OpenPuzzleMI", "SavePuzzleMI", "CopyPuzzleMI", "ExportPdfMI", "PrintMI"})
       QVERIFY2(names.contains(name), name);
     QCOMPARE(Commands().OpenPuzzleMI->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(Commands().SavePuzzleMI->shortcut(), QKeySequence(QKeySequence::Save));
@@ -257,6 +261,39 @@ class PuzzleCommandsTest : public QObject {
       for (QChar c : line)
         if (c.isDigit()) digits += c;
     QCOMPARE(digits, QString(kLine).remove('.'));
+  }
+
+  // The print dialog lives in a module of its own, loaded at the first print: it is built beside the
+  // program and offers its entry point.
+  void thePrintModuleOffersThePrintDialog() {
+    QLibrary module(QStringLiteral(SUDOKU_PRINT_MODULE));
+    QVERIFY2(module.resolve(kSudokuPrintWithDialogName) != nullptr, qPrintable(module.errorString()));
+  }
+
+  // Printing paints the same sheets on the printer the player chose: here one that writes a PDF file.
+  void printingPaintsTheOrderedSheetsOnThePrinter() {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QCOMPARE(Commands().PrintMI->shortcut(), QKeySequence(QKeySequence::Print));
+    QCOMPARE(Commands().PrintMI->text(), QString("Print..."));
+    QVERIFY(Commands().StartPuzzle(Board(kLine)));
+    SheetOrder order;
+    order.Current = false;
+    order.Count = 2;
+    order.PerPage = 1;
+    order.Solutions = true;
+    Commands().SheetDialog()->SetOrder(order);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("printed.pdf"));
+    QVERIFY(Commands().Print(printer));
+    QProcess text;
+    text.start(pdftotext, {"-layout", Path("printed.pdf"), "-"});
+    QVERIFY(text.waitForFinished(20000));
+    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 3);  // a puzzle a page, then the solutions
+    QVERIFY(pages[1].contains("Puzzle 2"));
+    QVERIFY(pages[2].contains("Solutions 2"));
   }
 };
 
