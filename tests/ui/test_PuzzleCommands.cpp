@@ -4,10 +4,11 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -266,11 +267,16 @@ class PuzzleCommandsTest : public QObject {
   // The print dialog lives in a module of its own, loaded at the first print: it is built beside the
   // program and offers its entry point.
   void thePrintModuleOffersThePrintDialog() {
+    QVERIFY(QFileInfo::exists(QStringLiteral(SUDOKU_PRINT_MODULE)));
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("loading the printing system's libraries is left to the plain build");
+#endif
     QLibrary module(QStringLiteral(SUDOKU_PRINT_MODULE));
     QVERIFY2(module.resolve(kSudokuPrintWithDialogName) != nullptr, qPrintable(module.errorString()));
   }
 
-  // Printing paints the same sheets on the printer the player chose: here one that writes a PDF file.
+  // Printing paints the same sheets on the device the print dialog gives: here a PDF writer, as a printer
+  // set to a file is.
   void printingPaintsTheOrderedSheetsOnThePrinter() {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
@@ -283,9 +289,7 @@ class PuzzleCommandsTest : public QObject {
     order.PerPage = 1;
     order.Solutions = true;
     Commands().SheetDialog()->SetOrder(order);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path("printed.pdf"));
+    QPdfWriter printer(Path("printed.pdf"));
     QVERIFY(Commands().Print(printer));
     QProcess text;
     text.start(pdftotext, {"-layout", Path("printed.pdf"), "-"});
