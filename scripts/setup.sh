@@ -12,7 +12,7 @@ ensure_packages \
   g++ cmake ninja-build pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev libqqwing-dev \
   qt6-base-dev qt6-translations-l10n \
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core poppler-utils
 
 # The project's own builds treat warnings as errors; a plain `cmake` build of the game does not.
 if [ ! -f "$build/build.ninja" ]; then

@@ -38,7 +38,8 @@ echo "-- nothing shared with $(basename "$other_package")"
 rm -rf "$other"
 dpkg-deb -x "$package" "$unpacked"
 share="$unpacked/usr/share"
-for file in usr/bin/sudoku-qt usr/lib/sudoku-qt/sudoku usr/lib/sudoku-qt/Skins usr/share/man/man6/sudoku-qt.6.gz \
+for file in usr/bin/sudoku-qt usr/lib/sudoku-qt/sudoku usr/lib/sudoku-qt/libsudoku-print.so \
+  usr/lib/sudoku-qt/Skins usr/share/man/man6/sudoku-qt.6.gz \
   usr/share/icons/hicolor/scalable/apps/org.example.sudoku.svg \
   usr/share/icons/hicolor/48x48/apps/org.example.sudoku.png; do
   [ -e "$unpacked/$file" ] || { echo "missing from the package: /$file" >&2; exit 1; }

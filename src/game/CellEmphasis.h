@@ -9,6 +9,7 @@ namespace sudoku {
 // A cell of a hint's pattern, and the pencil marks the hint names in it.
 struct HintEmphasis {
   bool Cell = false;
+  bool Unit = false;  // the cell lies in a unit the hint names
   DigitSet Marks = kNoDigits;
   bool operator==(const HintEmphasis&) const = default;
 };

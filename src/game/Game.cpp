@@ -26,7 +26,7 @@ std::string MarksText(DigitSet marks) {
 
 std::string CellText(const GameCell& cell) {
   if (cell.Solved) return std::to_string(cell.Solution);
-  return cell.Marks == kNoDigits ? std::string() : MarksText(cell.Marks);
+  return cell.MarksStored || cell.Marks != kNoDigits ? MarksText(cell.Marks) : std::string();
 }
 
 Game::Game() {
@@ -49,6 +49,7 @@ void Game::NewGame(int hiddenCount) {
   treningErrText_ = "0";
   MistakeCount = 0;
   HintCount = 0;
+  entered_ = false;
   timeText_ = "0:00:00";
   MakePuzzle(hiddenCount);
   for (int k = 0; k < kCellCount; ++k)
@@ -81,19 +82,21 @@ void Game::MakePuzzle(int hiddenCount) {
   }
 }
 
-// A restored game's grade: that of its open cells, under a choice with one solution.
+// A restored game's grade: that of its open cells under a choice with one solution, that of its givens for a
+// puzzle entered from outside.
 void Game::GradeOpenCells() {
   grade_.reset();
-  if (uniquePuzzles_ == kAnyPuzzles) return;
+  if (uniquePuzzles_ == kAnyPuzzles && !entered_) return;
   SudokuBoard puzzle{};
   for (int k = 0; k < kCellCount; ++k)
-    if (Cells[k].Solved) puzzle[k] = Cells[k].Solution;
+    if (entered_ ? Cells[k].Given : Cells[k].Solved) puzzle[k] = Cells[k].Solution;
   grade_ = GradeIfUnique(puzzle);
 }
 
 void Game::KeepBoardOf(const Game& other) {
   Elements = other.Elements;
   Cells = other.Cells;
+  entered_ = other.entered_;
   ElapsedSeconds = other.ElapsedSeconds;
   clockOn_ = other.clockOn_;
 }
@@ -130,6 +133,7 @@ void Game::ClearCell(int index) {
   cell.Marks = kNoDigits;
   cell.Solved = false;
   cell.Given = false;
+  cell.MarksStored = false;
 }
 
 void Game::OpenCell(int index) {
@@ -141,6 +145,7 @@ void Game::OpenCell(int index) {
 void Game::SetCellMarks(int index, DigitSet marks) {
   CheckIndex(index);
   Cells[index].Marks = marks;
+  Cells[index].MarksStored = true;
 }
 
 ColRow Game::IndexToColRow(int index) {

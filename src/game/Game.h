@@ -23,6 +23,9 @@ struct GameCell {
   std::uint8_t Row = 1;     // 1..9
   bool Solved = false;
   bool Given = false;  // shown from the start of the game, not entered by the player
+  // Marks were stored in this cell since it was last cleared: it shows their three lines even once none
+  // is left.
+  bool MarksStored = false;
 };
 
 struct ColRow {
@@ -42,7 +45,8 @@ enum class Verdict {
 
 // The three lines of pencil marks, 5 characters each, joined by CR LF: {1, 5, 9} -> "1    \r\n  5  \r\n 9".
 std::string MarksText(DigitSet marks);
-// What the cell's button reads: its digit when solved, else its marks (MarksText), or "" without marks.
+// What the cell's button reads: its digit when solved, else its marks (MarksText), even when all were
+// cleared again; "" for a cell where no marks were ever stored.
 std::string CellText(const GameCell& cell);
 // A cell's button is shown pressed when the cell is solved, or while the window holds it down (its chooser
 // is open, or a wrong digit was judged there and the cell not yet released).
@@ -82,6 +86,8 @@ class Game {
   // The grade of the puzzle on the board, under a choice with one solution; empty under any puzzle and for
   // a restored game whose open cells leave more than one solution.
   const std::optional<PuzzleGrade>& Grade() const { return grade_; }
+  // A puzzle entered or opened from outside: graded whatever the choice of puzzles, never in the records.
+  bool Entered() const { return entered_; }
 
   // Starting a game.
   void NewGame(int hiddenCount);
@@ -114,11 +120,12 @@ class Game {
   bool SwitchClock(bool on);
 
   // The game as a saved game keeps it: the solution grid, the solved and the given cells, the marks, the
-  // mode, the difficulty of the game and its seconds.
+  // mode, the difficulty of the game, its seconds, its hints, and whether it was entered from outside.
   SavedGame Saved() const;
   // Puts a saved game on the board: the mode and the difficulty position as if the player had set them
   // (either may start a new game, which the saved board then replaces), the seconds, the grid, the solved
-  // and given cells and the marks, then the clock runs on. The mistake count is not carried over. A game
+  // and given cells, the marks and the hint count, then the clock runs on. The mistake count is not carried
+  // over. A game
   // that no decoder gives (a digit outside 1..9, a difficulty outside 1..10, negative seconds) throws
   // std::invalid_argument before anything changes.
   void Restore(const SavedGame& saved);
@@ -142,6 +149,7 @@ class Game {
   bool clockOn_ = false;
   int uniquePuzzles_ = kAnyPuzzles;
   std::optional<PuzzleGrade> grade_;
+  bool entered_ = false;
 };
 
 }  // namespace sudoku

@@ -1,4 +1,5 @@
 // The game as a saved game keeps it, and a saved game put back on the board.
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/Game.h"
@@ -27,6 +28,8 @@ SavedGame Game::Saved() const {
   saved.Training = training_;
   saved.Difficulty = GameDifficulty;
   saved.Seconds = ElapsedSeconds;
+  saved.Hints = HintCount;
+  saved.Entered = entered_;
   return saved;
 }
 
@@ -39,6 +42,8 @@ void Game::Restore(const SavedGame& saved) {
   if (saved.Difficulty != difficultyPosition_) DifficultTBChange(saved.Difficulty);
 
   ElapsedSeconds = saved.Seconds;
+  // A game restored keeps its hints, so that it cannot reach the records by a restart.
+  HintCount = std::max(saved.Hints, 0);
   // The clock's label shows the restored time at once rather than the last game's until the next tick.
   timeText_ = sudoku::TimeText(ElapsedSeconds);
   for (int k = 0; k < kCellCount; ++k) {
@@ -54,6 +59,7 @@ void Game::Restore(const SavedGame& saved) {
     Cells[k].Marks = saved.Marks[k];
     Cells[k].Given = saved.Given[k] && saved.Solved[k];
   }
+  entered_ = saved.Entered;
   GradeOpenCells();
   SwitchClock(true);
 }

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "game/PlayAids.h"
 #include "texts/Languages.h"
 #include "util/Errors.h"
 
@@ -70,6 +71,8 @@ void GameSession::CheckPanel() const {
 
 void GameSession::ShowNewBoard() {
   inProgress_ = true;
+  paused_ = false;
+  history_.Clear();
   view_.BoardReplaced();
   view_.PanelResize();
   ShowClock();
@@ -85,6 +88,7 @@ void GameSession::ShowClock() {
 void GameSession::EndGame(GameEnd end) {
   if (!inProgress_) return;
   inProgress_ = false;
+  history_.Clear();
   if (gameEnded_) gameEnded_(end, game_);
 }
 
@@ -126,8 +130,11 @@ PressOutcome GameSession::Judge(int index, int digit) {
     view_.PanelResize();
     return PressOutcome::WrongCounted;
   }
+  const bool solves = verdict == Verdict::Right || verdict == Verdict::Won;
+  if (solves) RecordStep();
   game_.JudgeDigit(index, digit);
-  if (verdict == Verdict::Right || verdict == Verdict::Won) view_.PanelResize();
+  if (verdict == Verdict::Right && autoCleanMarks_) CleanMarksAround(game_, index);
+  if (solves) view_.PanelResize();
   return Report(verdict);
 }
 
@@ -163,6 +170,8 @@ PressOutcome GameSession::AfterEnd(PressOutcome newGame, PressOutcome quit, bool
 }
 
 bool GameSession::StoreMarks(int index, DigitSet marks) {
+  const GameCell& cell = game_.Cells.at(static_cast<std::size_t>(index));
+  if (!cell.Solved && cell.Marks != marks && inProgress_) RecordStep();
   if (!game_.StoreMarks(index, marks)) return false;
   view_.HoldCell(index, false);
   view_.PanelResize();
@@ -184,8 +193,50 @@ void GameSession::Pause() {
 }
 
 void GameSession::Resume() {
+  if (paused_) return;
   game_.SwitchClock(true);
   ShowClock();
+}
+
+bool GameSession::FillCandidates() {
+  if (!inProgress_) return false;
+  const UndoHistory::Board before = game_.Cells;
+  if (!sudoku::FillCandidates(game_)) return false;
+  history_.Record(before);
+  view_.PanelResize();
+  return true;
+}
+
+bool GameSession::Undo() {
+  return StepHistory(&UndoHistory::Undo);
+}
+
+bool GameSession::Redo() {
+  return StepHistory(&UndoHistory::Redo);
+}
+
+// Undo never reaches past the game's start nor out of a finished game: the history is emptied then.
+// A hidden cell held down (a wrong digit judged there, or its chooser open) comes back released.
+bool GameSession::StepHistory(bool (UndoHistory::*step)(UndoHistory::Board&)) {
+  if (!inProgress_ || !(history_.*step)(game_.Cells)) return false;
+  for (int k = 0; k < kCellCount; ++k)
+    if (!game_.Cells[static_cast<std::size_t>(k)].Solved) view_.HoldCell(k, false);
+  view_.PanelResize();
+  return true;
+}
+
+bool GameSession::PauseGame() {
+  if (!inProgress_ || paused_) return false;
+  paused_ = true;
+  game_.SwitchClock(false);
+  ShowClock();
+  return true;
+}
+
+void GameSession::ResumeGame() {
+  if (!paused_) return;
+  paused_ = false;
+  Resume();
 }
 
 }  // namespace sudoku

@@ -10,6 +10,7 @@
 #include "game/BoardLayout.h"
 #include "game/Game.h"
 #include "game/PlayerDialogs.h"
+#include "game/UndoHistory.h"
 #include "storage/IniFile.h"
 
 namespace sudoku {
@@ -88,8 +89,26 @@ class GameSession {
   // The report of a won game: stops the clock, then the message or the record prompt and the records window.
   void ShowWin();
 
+  // The play aids that change the board: each is one step of the undo history of the game in progress,
+  // which a new game clears and a game's end empties.
+  void SetAutoCleanMarks(bool on) { autoCleanMarks_ = on; }
+  bool FillCandidates();
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const { return inProgress_ && history_.CanUndo(); }
+  bool CanRedo() const { return inProgress_ && history_.CanRedo(); }
+
+  // The player's pause: the clock stops as it does while minimised, and restoring the window leaves it
+  // stopped until the player resumes. A new or restored game starts unpaused.
+  bool PauseGame();
+  void ResumeGame();
+  bool Paused() const { return paused_; }
+
  private:
   PressOutcome Judge(int index, int digit);
+  // The board before a change the player makes, for undo.
+  void RecordStep() { history_.Record(game_.Cells); }
+  bool StepHistory(bool (UndoHistory::*step)(UndoHistory::Board&));
   // Runs a rule on a copy of the game; when the rule started a new game, the old one ends abandoned first.
   void Replace(const std::function<bool(Game&)>& rule);
   void CheckPanel() const;
@@ -99,7 +118,9 @@ class GameSession {
   PressOutcome AfterEnd(PressOutcome newGame, PressOutcome quit, bool newGameChosen);
   IPlayerDialogs& Dialogs() const;
   void ShowTrainingWin(int seconds);
+  void ShowEnteredWin(int seconds);
   std::string RecordPrompt(int seconds, const RecordPlace& previous) const;
+  std::string HintsUsedText() const;
 
   IGameView& view_;
   IniFile& store_;
@@ -108,6 +129,9 @@ class GameSession {
   Game game_;
   bool inProgress_ = false;
   bool clockShown_ = false;
+  UndoHistory history_;
+  bool autoCleanMarks_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace sudoku

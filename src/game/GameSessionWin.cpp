@@ -22,8 +22,18 @@ std::string CleanName(const std::string& name) {
 void GameSession::ShowWin() {
   Pause();
   const int seconds = game_.ElapsedSeconds;
+  if (game_.Entered()) {
+    ShowEnteredWin(seconds);
+    return;
+  }
   if (game_.Training()) {
     ShowTrainingWin(seconds);
+    return;
+  }
+  if (game_.HintCount > 0) {
+    // A game won with hints is honest only without a record.
+    Dialogs().Inform(Texts().StrCaptionWin,
+                     Texts().StrYouWin + " " + HintsUsedText() + " " + Texts().StrHintNoRecord);
     return;
   }
   const int place = PlaceForDifficulty(game_.GameDifficulty);
@@ -42,7 +52,20 @@ void GameSession::ShowWin() {
 void GameSession::ShowTrainingWin(int seconds) {
   const InterfaceStrings& t = Texts();
   Dialogs().Inform(t.StrCaptionWin, t.StrYouWin + " " + t.StrWinTime + ": " + sudoku::TimeText(seconds) +
-                                        ". " + t.StrErrorCount + ": " + std::to_string(game_.MistakeCount));
+                                        ". " + t.StrErrorCount + ": " + std::to_string(game_.MistakeCount) +
+                                        (game_.HintCount > 0 ? ". " + HintsUsedText() : std::string()));
+}
+
+std::string GameSession::HintsUsedText() const {
+  return Texts().StrHintsUsed + ": " + std::to_string(game_.HintCount) + ".";
+}
+
+// A puzzle from outside never enters the records, whatever the mode; the message says so.
+void GameSession::ShowEnteredWin(int seconds) {
+  const InterfaceStrings& t = Texts();
+  std::string text = t.StrYouWin + " " + t.StrWinTime + ": " + sudoku::TimeText(seconds) + ".";
+  if (game_.Training()) text += " " + t.StrErrorCount + ": " + std::to_string(game_.MistakeCount) + ".";
+  Dialogs().Inform(t.StrCaptionWin, text + "\r\n" + t.StrEnteredNoRecords);
 }
 
 std::string GameSession::RecordPrompt(int seconds, const RecordPlace& previous) const {

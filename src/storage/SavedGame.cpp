@@ -1,6 +1,7 @@
 // The unfinished game in section "save": hexadecimal groups of its digits, guarded by an MD5 digest.
 #include "storage/SavedGame.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ constexpr int kDigestKey = 0;
 // The keys beside the designed ten: the given cells and the marks, each "text/digest".
 constexpr std::string_view kGivensKey = "savegivens";
 constexpr std::string_view kMarksKey = "savemarks";
+// The hints given in the game, in decimal, sealed the same way; a file without it restores with none.
+constexpr std::string_view kHintsKey = "savehints";
+constexpr std::size_t kMaxHintDigits = 6;
+// "1/digest" for a puzzle entered from outside, empty for the game's own.
+constexpr std::string_view kEnteredKey = "saveentered";
 constexpr char kDigestSeparator = '/';
 constexpr std::size_t kMarkDigits = 3;  // a set of marks as three hexadecimal digits, up to 3FE
 
@@ -179,6 +185,17 @@ void ReadGivensAndMarks(const IniFile& store, const std::string& gameDigest, Sav
   game.Marks.fill(kNoDigits);
 }
 
+// A hint count that fails its digest, or is no plain decimal number, counts as none.
+int ReadHints(const IniFile& store, const std::string& gameDigest) {
+  const std::optional<std::string> text = Unsealed(store, kHintsKey, gameDigest);
+  if (!text || text->empty() || text->size() > kMaxHintDigits || !AllCharactersIn(*text, '0', '9')) return 0;
+  return std::stoi(*text);
+}
+
+bool ReadEntered(const IniFile& store, const std::string& gameDigest) {
+  return Unsealed(store, kEnteredKey, gameDigest) == std::optional<std::string>("1");
+}
+
 }  // namespace
 
 void StoreSavedGame(IniWriter& store, const SavedGame& game) {
@@ -204,6 +221,8 @@ void StoreSavedGame(IniWriter& store, const SavedGame& game) {
   store.WriteString(kSavedGameSection, kSaveKeys[kDigestKey], digest);
   store.WriteString(kSavedGameSection, kGivensKey, Sealed(GivensText(game), digest));
   store.WriteString(kSavedGameSection, kMarksKey, Sealed(MarksText(game), digest));
+  store.WriteString(kSavedGameSection, kHintsKey, Sealed(std::to_string(std::max(game.Hints, 0)), digest));
+  store.WriteString(kSavedGameSection, kEnteredKey, game.Entered ? Sealed("1", digest) : "");
 }
 
 void ClearSavedGame(IniWriter& store) {
@@ -211,6 +230,8 @@ void ClearSavedGame(IniWriter& store) {
     store.WriteString(kSavedGameSection, key, "");
   store.WriteString(kSavedGameSection, kGivensKey, "");
   store.WriteString(kSavedGameSection, kMarksKey, "");
+  store.WriteString(kSavedGameSection, kHintsKey, "");
+  store.WriteString(kSavedGameSection, kEnteredKey, "");
 }
 
 std::string_view SavedGameRefusalName(SavedGameRefusal refusal) {
@@ -238,7 +259,11 @@ SavedGameReading ExamineSavedGame(const IniFile& store) {
   const std::string check = texts.Solution + texts.Solved + std::string(From(texts.Tail, kTailDigits));
   if (digest != Md5Text(check)) return SavedGameReading{std::nullopt, SavedGameRefusal::Digest};
   SavedGameReading reading = ParseTexts(texts);
-  if (reading.Game) ReadGivensAndMarks(store, digest, *reading.Game);
+  if (reading.Game) {
+    ReadGivensAndMarks(store, digest, *reading.Game);
+    reading.Game->Hints = ReadHints(store, digest);
+    reading.Game->Entered = ReadEntered(store, digest);
+  }
   return reading;
 }
 

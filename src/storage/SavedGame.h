@@ -18,7 +18,9 @@ namespace sudoku {
 // The solution digits are 1..9 and the difficulty 1..10.
 // In the same batch go savegivens (the given flags as 81 characters "0" and "1") and savemarks (each cell's
 // marks as three hexadecimal characters), each followed by "/" and the MD5 of its text and save0's digest,
-// so that a value left over from another game, or beside a damaged game, never passes.
+// so that a value left over from another game, or beside a damaged game, never passes; and savehints, the
+// hints given in the game in decimal, sealed alike. So does saveentered ("1") for a puzzle entered from
+// outside; it is empty for the game's own puzzles.
 void StoreSavedGame(IniWriter& store, const SavedGame& game);
 // Empties every key of the section: no game is kept, and the next start makes a new one (its digest, now
 // empty, matches nothing).
@@ -44,7 +46,8 @@ struct SavedGameReading {
 // The stored game, or why there is none: the section is missing, damaged or tampered with (its digest
 // does not match), or malformed although its digest matches. Hexadecimal letters in either case and
 // leading zeros are accepted. Without a savegivens or savemarks that passes its own digest (a file written
-// before they existed, or damaged) the solved cells count as given and no cell has marks.
+// before they existed, or damaged) the solved cells count as given and no cell has marks; without a
+// savehints that passes, the game has had no hints.
 SavedGameReading ExamineSavedGame(const IniFile& store);
 // The stored game of ExamineSavedGame, or nothing when it was turned away.
 std::optional<SavedGame> ReadSavedGame(const IniFile& store);

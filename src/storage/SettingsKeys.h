@@ -56,6 +56,11 @@ inline constexpr IntegerKey kSettingsFormLeft{kGlobalSection, "settingsform_left
 inline constexpr IntegerKey kSettingsFormTop{kGlobalSection, "settingsform_top", 70};
 inline constexpr IntegerKey kRecFormLeft{kGlobalSection, "recform_left", 100};
 inline constexpr IntegerKey kRecFormTop{kGlobalSection, "recform_top", 70};
+// The statistics window, made when first opened: its size and place are written only once it exists.
+inline constexpr CallerDefaultKey kStatFormWidth{kGlobalSection, "statform_width"};    // 720 as made
+inline constexpr CallerDefaultKey kStatFormHeight{kGlobalSection, "statform_height"};  // 560 as made
+inline constexpr IntegerKey kStatFormLeft{kGlobalSection, "statform_left", 100};
+inline constexpr IntegerKey kStatFormTop{kGlobalSection, "statform_top", 70};
 
 // Section "settings": look, remember-flags and language.
 inline constexpr FlagKey kUseSkin{kSettingsSection, "useskin", false};
@@ -76,6 +81,11 @@ inline constexpr TextKey kSaveLangName{kSettingsSection, "savelangname", "rus_in
 // The puzzles of new games: 0 any (the default), 1 exactly one solution, 2 one solution that logic alone
 // finds. The key was a flag once, so any other number that is not 0 means 1, as "on" did.
 inline constexpr IntegerKey kUniquePuzzles{kSettingsSection, "uniquepuzzles", 0};
+// The play aids, each off unless the player switches it on.
+inline constexpr FlagKey kHighlightSame{kSettingsSection, "highlightsame", false};
+inline constexpr FlagKey kHighlightUnits{kSettingsSection, "highlightunits", false};
+inline constexpr FlagKey kShowConflicts{kSettingsSection, "showconflicts", false};
+inline constexpr FlagKey kAutoCleanMarks{kSettingsSection, "autocleanmarks", false};
 
 inline int Read(const IniFile& store, const IntegerKey& key) {
   return store.ReadInteger(key.Section, key.Name, key.Default);

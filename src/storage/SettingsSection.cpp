@@ -42,6 +42,10 @@ SettingsSection ReadSettingsSection(const IniFile& store, std::string_view curre
   values.SaveGame = Read(store, kSaveGame);
   values.SaveLang = Read(store, kSaveLang);
   values.UniquePuzzles = ReadPuzzleChoice(store);
+  values.HighlightSame = Read(store, kHighlightSame);
+  values.HighlightUnits = Read(store, kHighlightUnits);
+  values.ShowConflicts = Read(store, kShowConflicts);
+  values.AutoCleanMarks = Read(store, kAutoCleanMarks);
   return values;
 }
 
@@ -60,6 +64,10 @@ void WriteSettingsSection(IniFile& store, const SettingsSection& values) {
   Write(store, kSaveGame, values.SaveGame);
   Write(store, kSaveLang, values.SaveLang);
   Write(store, kUniquePuzzles, values.UniquePuzzles);
+  Write(store, kHighlightSame, values.HighlightSame);
+  Write(store, kHighlightUnits, values.HighlightUnits);
+  Write(store, kShowConflicts, values.ShowConflicts);
+  Write(store, kAutoCleanMarks, values.AutoCleanMarks);
 }
 
 }  // namespace sudoku

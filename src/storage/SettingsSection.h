@@ -23,6 +23,11 @@ struct SettingsSection {
   bool SaveGame = false;
   bool SaveLang = false;
   int UniquePuzzles = 0;  // 0 any puzzle, 1 exactly one solution, 2 one solution that logic alone finds
+  // The play aids.
+  bool HighlightSame = false;
+  bool HighlightUnits = false;
+  bool ShowConflicts = false;
+  bool AutoCleanMarks = false;
   bool operator==(const SettingsSection&) const = default;
 };
 

@@ -1,4 +1,4 @@
-// The interface string table: 116 named texts in Russian (built in), English (built in) or a language file.
+// The interface string table: 184 named texts in Russian (built in), English (built in) or a language file.
 #pragma once
 
 #include <cstdint>
@@ -128,6 +128,76 @@ struct InterfaceStrings {
   std::string StrStepXChain;
   std::string StrStepXYChain;
   std::string StrStepAlternatingChain;
+  std::string StrFillCandidates;
+  std::string StrUndo;
+  std::string StrRedo;
+  std::string StrPause;
+  std::string StrAidsGroup;
+  std::string StrHighlightSame;
+  std::string StrHighlightUnits;
+  std::string StrShowConflicts;
+  std::string StrAutoCleanMarks;
+  // Hints.
+  std::string StrHintMenu;
+  std::string StrHintWhere;
+  std::string StrHintWrongMark;
+  std::string StrHintReveal;
+  std::string StrHintDone;
+  std::string StrHintMarkBack;
+  std::string StrHintNone;
+  std::string StrHintsUsed;
+  std::string StrHintNoRecord;
+  // Puzzles in and out: entering, files, copying, printing
+  std::string StrEnterPuzzleMI;
+  std::string StrOpenPuzzleMI;
+  std::string StrSavePuzzleMI;
+  std::string StrCopyPuzzleMI;
+  std::string StrPrintMI;
+  std::string StrExportPdfMI;
+  std::string StrEnterPuzzleCaption;
+  std::string StrEnterPuzzlePrompt;
+  std::string StrPuzzleGivens;
+  std::string StrPuzzleClash;
+  std::string StrPuzzleNoSolution;
+  std::string StrPuzzleOneSolution;
+  std::string StrPuzzleSeveralSolutions;
+  std::string StrPuzzleGrade;
+  std::string StrPuzzleLine;
+  std::string StrPuzzleEmpty;
+  std::string StrPuzzleTooFew;
+  std::string StrPuzzleTooMany;
+  std::string StrPuzzleBadCharacter;
+  std::string StrPuzzleWrongDigit;
+  std::string StrPuzzleNotPlayable;
+  std::string StrEnteredNoRecords;
+  std::string StrPuzzleFiles;
+  std::string StrAllFiles;
+  std::string StrExportCaption;
+  std::string StrExportCurrent;
+  std::string StrExportNew;
+  std::string StrExportCount;
+  std::string StrExportPerPage;
+  std::string StrExportSolutions;
+  std::string StrPdfSolutions;
+  std::string StrPdfPuzzle;
+  std::string StrPuzzlesOne;
+  std::string StrStatistics;
+  std::string StrStatsNormal;
+  std::string StrStatsTraining;
+  std::string StrStatsPlayed;
+  std::string StrStatsWon;
+  std::string StrStatsLost;
+  std::string StrStatsAbandoned;
+  std::string StrStatsHints;
+  std::string StrStatsBest;
+  std::string StrStatsMean;
+  std::string StrStatsStreak;
+  std::string StrStatsBestStreak;
+  std::string StrStatsChart;
+  std::string StrStatsNoWins;
+  std::string StrStatsReset;
+  std::string StrStatsAskReset;
+  std::string StrCountGames;
 };
 
 // Address of the maker's web site (not translated).
@@ -151,7 +221,7 @@ struct LanguageEntry {
   std::string_view english;
 };
 
-// All 116 entries, in the order a language file is read.
+// All 184 entries, in the order a language file is read.
 std::span<const LanguageEntry> LanguageEntries();
 
 // The built-in texts alone.

@@ -33,11 +33,6 @@ constexpr std::array<std::string S::*, kTechniqueCount> kSentences{
     &S::StrStepAlternatingChain,
 };
 
-std::string UnitName(int unit, const InterfaceStrings& texts) {
-  static constexpr std::array<std::string S::*, 3> kWords{&S::StrUnitRow, &S::StrUnitColumn, &S::StrUnitBox};
-  return texts.*kWords[static_cast<int>(KindOf(unit))] + " " + std::to_string(UnitNumber(unit));
-}
-
 std::string Digits(DigitSet digits) {
   std::string text;
   for (int digit = 1; digit <= 9; ++digit)
@@ -84,6 +79,11 @@ void Fill(std::string& text, const std::string& field, const std::string& value)
 
 const std::string& TechniqueName(Technique technique, const InterfaceStrings& texts) {
   return texts.*kNames[static_cast<int>(technique)];
+}
+
+std::string UnitName(int unit, const InterfaceStrings& texts) {
+  static constexpr std::array<std::string S::*, 3> kWords{&S::StrUnitRow, &S::StrUnitColumn, &S::StrUnitBox};
+  return texts.*kWords[static_cast<int>(KindOf(unit))] + " " + std::to_string(UnitNumber(unit));
 }
 
 std::string CellName(int cell) {

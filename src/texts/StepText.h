@@ -18,6 +18,9 @@ const std::string& TechniqueName(Technique technique, const InterfaceStrings& te
 // candidates joined by its links (5r1c1 = 5r1c5 - 5r3c5).
 std::string DescribeStep(const Step& step, const InterfaceStrings& texts);
 
+// A unit as the table names it, counted from 1: "row 3", "box 5".
+std::string UnitName(int unit, const InterfaceStrings& texts);
+
 // A cell as "r<row>c<column>", both counted from 1.
 std::string CellName(int cell);
 

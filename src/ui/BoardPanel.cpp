@@ -2,6 +2,7 @@
 #include "BoardPanel.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "game/BoardCursor.h"
 #include "game/BoardLayout.h"
@@ -27,8 +28,12 @@ void BoardPanel::CreateCells(const CellLook& look) {
   for (int n = 0; n < kCellCount; ++n) {
     auto* cell = new TMyButton(gameCells_[n], n, look, this);
     cell->move(CellLeft(n, 9, w0, 0, 3, 10), CellTop(n, 9, h0, 0, 3, 10));
-    connect(cell, &TMyButton::MouseDown, this,
-            [this](TMyButton* pressed, MouseButton button) { emit CellPressed(pressed->Index(), button); });
+    connect(cell, &TMyButton::MouseDown, this, [this](TMyButton* pressed, MouseButton button) {
+      if (blank_)
+        emit ResumeWanted();
+      else
+        emit CellPressed(pressed->Index(), button);
+    });
     cells_.push_back(cell);
   }
   SetCursorCell(cursor_);
@@ -36,11 +41,13 @@ void BoardPanel::CreateCells(const CellLook& look) {
 
 void BoardPanel::SetCursorCell(int index) {
   if (index < 0 || index >= kCellCount) return;
-  if (index != cursor_) {
+  const bool moved = index != cursor_;
+  if (moved) {
     cells_.at(cursor_)->SetCursorShown(false);
     cursor_ = index;
   }
   ShowCursor();
+  if (moved) emit CursorMoved(cursor_);
 }
 
 void BoardPanel::PlaceCursorAtStart() {
@@ -67,6 +74,7 @@ void BoardPanel::LayOut(int blockGap) {
     cell->ShowCell();
   }
   ShowCursorName();
+  emit CellsShown();
 }
 
 void BoardPanel::ShowCell(int index) {
@@ -76,21 +84,26 @@ void BoardPanel::ShowCell(int index) {
 
 void BoardPanel::HoldCell(int index, bool held) {
   cells_.at(index)->SetHeld(held);
-  if (!held) cells_.at(index)->SetMarksShown(true);  // released only when the marks were stored
   ShowCell(index);
 }
 
 void BoardPanel::ReleaseCells() {
-  for (TMyButton* cell : cells_) {
+  for (TMyButton* cell : cells_)
     cell->SetHeld(false);
-    cell->SetMarksShown(false);
-  }
 }
 
 void BoardPanel::ShowCells() {
   for (TMyButton* cell : cells_)
     cell->ShowCell();
   ShowCursorName();
+  emit CellsShown();
+}
+
+void BoardPanel::SetBlank(bool on) {
+  if (on == blank_) return;
+  blank_ = on;
+  for (TMyButton* cell : cells_)
+    cell->SetBlank(on);
 }
 
 void BoardPanel::SetHintEmphasis(const std::array<HintEmphasis, kCellCount>& hint) {
@@ -110,6 +123,10 @@ void BoardPanel::SetAidEmphasis(const std::array<AidEmphasis, kCellCount>& aids)
 }
 
 bool BoardPanel::BoardKeyDown(const QKeyEvent& event) {
+  if (blank_) {
+    if (!event.isAutoRepeat()) emit ResumeWanted();
+    return true;
+  }
   const BoardKey key = ReadBoardKey(event);
   if (key.action == BoardKey::Action::None) return false;
   if (key.action == BoardKey::Action::Move) {
@@ -165,6 +182,11 @@ void BoardPanel::focusInEvent(QFocusEvent* event) {
 void BoardPanel::focusOutEvent(QFocusEvent* event) {
   QFrame::focusOutEvent(event);
   ShowCursor();
+}
+
+void BoardPanel::mousePressEvent(QMouseEvent* event) {
+  if (blank_) emit ResumeWanted();
+  QFrame::mousePressEvent(event);
 }
 
 }  // namespace sudoku

@@ -46,6 +46,10 @@ class BoardPanel : public QFrame {
   void SetHintEmphasis(const std::array<HintEmphasis, kCellCount>& hint);
   void SetAidEmphasis(const std::array<AidEmphasis, kCellCount>& aids);
 
+  // The paused board shows blank cells, and any key or click on it only asks to resume the game.
+  void SetBlank(bool on);
+  bool Blank() const { return blank_; }
+
   // A key on the board: moves the cursor or tells what to do with its cell. False when the key is not the
   // board's.
   bool BoardKeyDown(const QKeyEvent& event);
@@ -57,12 +61,17 @@ class BoardPanel : public QFrame {
   void MarkToggled(int index, int digit);
   void MarksCleared(int index);
   void Resized();
+  void CursorMoved(int index);
+  // The cells were shown again after the game changed them.
+  void CellsShown();
+  void ResumeWanted();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void CreateCells(const CellLook& look);
@@ -74,6 +83,7 @@ class BoardPanel : public QFrame {
   const std::array<GameCell, kCellCount>& gameCells_;
   std::vector<TMyButton*> cells_;
   int cursor_ = 0;
+  bool blank_ = false;
 };
 
 }  // namespace sudoku

@@ -22,13 +22,14 @@ QLabel* CreateGradeLine(QMainWindow& window) {
 }
 
 bool ShowGrade(QMainWindow& window, QLabel& gradeL, const std::optional<PuzzleGrade>& grade,
-               const InterfaceStrings& texts) {
+               const InterfaceStrings& texts, bool othersShown) {
   if (grade)
     gradeL.setText(PlainText(grade->Solved ? TechniqueName(grade->Hardest, texts) : texts.StrGradeStuck));
   gradeL.setVisible(grade.has_value());
   QStatusBar* line = window.statusBar();
-  if (line->isVisibleTo(&window) == grade.has_value()) return false;
-  line->setVisible(grade.has_value());
+  const bool lineShown = grade.has_value() || othersShown;
+  if (line->isVisibleTo(&window) == lineShown) return false;
+  line->setVisible(lineShown);
   return true;
 }
 

@@ -13,9 +13,10 @@ struct InterfaceStrings;
 
 // The line, hidden and so taking no room, with its label `GradeL`.
 QLabel* CreateGradeLine(QMainWindow& window);
-// The hardest technique of `grade` on the line, or the line hidden when there is no grade; true when the
-// line appeared or went, which changes the window's smallest size.
+// The hardest technique of `grade` on the line, or the line hidden when there is no grade and nothing else
+// on it shows (`othersShown`: the hint's line or counter); true when the line appeared or went, which
+// changes the window's smallest size.
 bool ShowGrade(QMainWindow& window, QLabel& gradeL, const std::optional<PuzzleGrade>& grade,
-               const InterfaceStrings& texts);
+               const InterfaceStrings& texts, bool othersShown = false);
 
 }  // namespace sudoku

@@ -24,8 +24,7 @@ TMyButton::TMyButton(const GameCell& cell, int index, const CellLook& look, QWid
 void TMyButton::ShowCell() {
   // Qt breaks lines at "\n" only; the game joins the lines of marks with CR LF.
   const QString text =
-      QString::fromStdString(marksShown_ && !cell_.Solved ? MarksText(cell_.Marks) : CellText(cell_))
-          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      QString::fromStdString(CellText(cell_)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (text != this->text()) setText(text);
   const bool pressed = CellPressed(cell_, held_);
   if (isChecked() != pressed) setChecked(pressed);
@@ -52,6 +51,12 @@ void TMyButton::SetEmphasis(const CellEmphasis& emphasis) {
   update();
 }
 
+void TMyButton::SetBlank(bool on) {
+  if (on == blank_) return;
+  blank_ = on;
+  update();
+}
+
 void TMyButton::ShowFont(const CellFont& font) {
   if (font == font_) return;
   font_ = font;
@@ -72,7 +77,8 @@ void TMyButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TMyButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const bool pressed = isChecked();
+  // A blank cell shows raised whatever it holds, so the paused board tells nothing of the game.
+  const bool pressed = isChecked() && !blank_;
   const QRect area = rect();
   painter.fillRect(area, pressed ? look_.Pressed : look_.Face);
   // A light upper-left edge on a raised cell, a dark one on a pressed cell, the border around both.
@@ -81,6 +87,7 @@ void TMyButton::paintEvent(QPaintEvent*) {
   painter.drawLine(area.left() + 1, area.top() + 1, area.left() + 1, area.bottom() - 1);
   painter.setPen(look_.Border);
   painter.drawRect(area.adjusted(0, 0, -1, -1));
+  if (blank_) return;
   PaintAids(painter, area);
   if (cursorShown_) PaintCursor(painter, area);
   painter.setPen(look_.TextColour(pressed));

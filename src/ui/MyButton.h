@@ -35,8 +35,6 @@ class TMyButton : public QToolButton {
   // Held down while the cell's chooser is open (and after a wrong digit, until released): shown pressed
   // though the cell is unsolved. Shown at the next ShowCell.
   void SetHeld(bool held) { held_ = held; }
-  // Marks stored by the player show as their three lines even when none is left; a new board clears it.
-  void SetMarksShown(bool on) { marksShown_ = on; }
   bool Held() const { return held_; }
   void ShowFont(const CellFont& font);
   // Whether the keyboard cursor's frame is drawn on this cell.
@@ -48,6 +46,8 @@ class TMyButton : public QToolButton {
   // The hint's and the aids' marks on this cell.
   void SetEmphasis(const CellEmphasis& emphasis);
   const CellEmphasis& Emphasis() const { return emphasis_; }
+  // A blank cell shows its face alone: no digit, no marks, no emphasis (the paused board).
+  void SetBlank(bool on);
 
  signals:
   void MouseDown(sudoku::TMyButton* cell, sudoku::MouseButton button);
@@ -64,16 +64,19 @@ class TMyButton : public QToolButton {
   // Each layer of emphasis paints in a file of its own: the aids under the text, the hint over it.
   void PaintAids(QPainter& painter, const QRect& area) const;
   void PaintHint(QPainter& painter, const QRect& area) const;
+  // Where mark `digit` of the cell's marks text is drawn.
+  QRect MarkBox(const QRect& area, int digit) const;
+  void PaintHintMarks(QPainter& painter, const QRect& area) const;
 
   const GameCell& cell_;
   int index_;
   const CellLook& look_;
   CellFont font_;
   bool held_ = false;
-  bool marksShown_ = false;
   bool cursorShown_ = false;
   bool cursorActive_ = true;
   CellEmphasis emphasis_;
+  bool blank_ = false;
 };
 
 }  // namespace sudoku

@@ -38,6 +38,8 @@ void TSettingsF::Wire() {
   connect(ColorPanelCS, &ColourSelect::Changed, this, &TSettingsF::ColorPanelCSChange);
   connect(FontCOlorCS, &ColourSelect::Changed, this, &TSettingsF::FontCOlorCSChange);
   connect(UniquePuzzlesCmb, &QComboBox::currentIndexChanged, this, &TSettingsF::UniquePuzzlesCmbChange);
+  for (QCheckBox* box : {HighlightSameChb, HighlightUnitsChb, ShowConflictsChb, AutoCleanMarksChb})
+    connect(box, &QCheckBox::toggled, this, &TSettingsF::AidsChbClick);
   connect(DefaultB, &QPushButton::clicked, this, &TSettingsF::DefaultBClick);
   connect(SaveB, &QPushButton::clicked, this, &TSettingsF::SaveBClick);
   connect(CancelB, &QPushButton::clicked, this, &TSettingsF::CancelBClick);
@@ -188,6 +190,11 @@ void TSettingsF::UniquePuzzlesCmbChange() {
   board_.SetUniquePuzzles(UniquePuzzlesCmb->currentIndex());
 }
 
+void TSettingsF::AidsChbClick() {
+  board_.SetAidOptions({HighlightSameChb->isChecked(), HighlightUnitsChb->isChecked(),
+                        ShowConflictsChb->isChecked(), AutoCleanMarksChb->isChecked()});
+}
+
 void TSettingsF::DefaultBClick() {
   if (restoreSource_) ShowValues(restoreSource_());
   UseSkinChbClick();
@@ -218,6 +225,10 @@ void TSettingsF::ShowValues(const SettingsSection& values) {
   SaveGameOnExitChb->setChecked(values.SaveGame);
   SaveLangChb->setChecked(values.SaveLang);
   UniquePuzzlesCmb->setCurrentIndex(values.UniquePuzzles);
+  HighlightSameChb->setChecked(values.HighlightSame);
+  HighlightUnitsChb->setChecked(values.HighlightUnits);
+  ShowConflictsChb->setChecked(values.ShowConflicts);
+  AutoCleanMarksChb->setChecked(values.AutoCleanMarks);
 }
 
 SettingsSection TSettingsF::Values() const {
@@ -236,6 +247,10 @@ SettingsSection TSettingsF::Values() const {
   values.SaveGame = SaveGameOnExitChb->isChecked();
   values.SaveLang = SaveLangChb->isChecked();
   values.UniquePuzzles = UniquePuzzlesCmb->currentIndex();
+  values.HighlightSame = HighlightSameChb->isChecked();
+  values.HighlightUnits = HighlightUnitsChb->isChecked();
+  values.ShowConflicts = ShowConflictsChb->isChecked();
+  values.AutoCleanMarks = AutoCleanMarksChb->isChecked();
   return values;
 }
 

@@ -12,8 +12,10 @@
 namespace sudoku {
 namespace {
 
-// The designed sizes, grown by one line for the choice of puzzles.
-constexpr int kExtraLine = 20;
+// The designed sizes, grown by one line for the choice of puzzles and by the group of play aids.
+constexpr int kAidsTop = 262;
+constexpr int kAidsHeight = 56;
+constexpr int kExtraLine = 20 + kAidsHeight;
 constexpr int kDesignedWidth = 336;
 constexpr int kDesignedHeight = 278 + kExtraLine;
 constexpr int kMinimumHeight = 288 + kExtraLine;
@@ -77,6 +79,7 @@ void TSettingsF::MakeControls() {
   MakeSkinControls();
   MakeColourControls();
   MakeRememberBoxes();
+  MakeAidBoxes();
   MakeButtons();
 }
 
@@ -130,6 +133,17 @@ void TSettingsF::MakeRememberBoxes() {
     UniquePuzzlesCmb->addItem(QString());
 }
 
+// Two columns of plain boxes in a frame: nothing here costs more at creation than a check box.
+void TSettingsF::MakeAidBoxes() {
+  AidsGB = Named(new QGroupBox(this), "AidsGB");
+  AidsGB->setGeometry(8, kAidsTop, kDesignedWidth - 16, kAidsHeight - 4);
+  const int half = (kDesignedWidth - 32) / 2;
+  HighlightSameChb = MakeCheckBox(AidsGB, "HighlightSameChb", {8, 16, half, 17});
+  HighlightUnitsChb = MakeCheckBox(AidsGB, "HighlightUnitsChb", {8, 33, half, 17});
+  ShowConflictsChb = MakeCheckBox(AidsGB, "ShowConflictsChb", {8 + half, 16, half, 17});
+  AutoCleanMarksChb = MakeCheckBox(AidsGB, "AutoCleanMarksChb", {8 + half, 33, half, 17});
+}
+
 void TSettingsF::MakeButtons() {
   DefaultB = MakeButton(this, "DefaultB", {8, 240, 105, kButtonHeight});
   SaveB = MakeButton(this, "SaveB", {kDesignedWidth - 172, 240, 75, kButtonHeight});
@@ -179,6 +193,11 @@ void TSettingsF::ApplyTexts(const InterfaceStrings& t) {
   UniquePuzzlesCmb->setItemText(1, PlainText(t.StrUniquePuzzles));
   UniquePuzzlesCmb->setItemText(2, PlainText(t.StrPuzzlesLogic));
   UniquePuzzlesCmb->setToolTip(HintText(t.StrHintUniquePuzzles));
+  AidsGB->setTitle(PlainText(t.StrAidsGroup));
+  HighlightSameChb->setText(CaptionText(t.StrHighlightSame));
+  HighlightUnitsChb->setText(CaptionText(t.StrHighlightUnits));
+  ShowConflictsChb->setText(CaptionText(t.StrShowConflicts));
+  AutoCleanMarksChb->setText(CaptionText(t.StrAutoCleanMarks));
   DefaultB->setText(CaptionText(t.StrRevert));
   SaveB->setText(CaptionText(t.StrSave));
   CancelB->setText(CaptionText(t.StrCancel));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "Anchors.h"
 #include "ColourSelect.h"
 #include "SkinNameBox.h"
+#include "game/PlayAids.h"
 #include "storage/SettingsSection.h"
 #include "texts/Languages.h"
 
@@ -30,6 +32,8 @@ class IBoardSettings {
   virtual void SetBlockGap(int pixels) = 0;
   // The puzzles of the next new games: 0 any, 1 exactly one solution, 2 one solution that logic alone finds.
   virtual void SetUniquePuzzles(int choice) = 0;
+  // The play aids the player switched on, applied at once.
+  virtual void SetAidOptions(const AidOptions&) {}
 };
 
 class TSettingsF : public QDialog {
@@ -57,6 +61,11 @@ class TSettingsF : public QDialog {
   QCheckBox* SaveGameOnExitChb;
   QCheckBox* SaveLangChb;
   QComboBox* UniquePuzzlesCmb;
+  QGroupBox* AidsGB;
+  QCheckBox* HighlightSameChb;
+  QCheckBox* HighlightUnitsChb;
+  QCheckBox* ShowConflictsChb;
+  QCheckBox* AutoCleanMarksChb;
   QPushButton* DefaultB;
   QPushButton* SaveB;
   QPushButton* CancelB;
@@ -98,6 +107,7 @@ class TSettingsF : public QDialog {
   void SaveBClick();
   void CancelBClick();
   void UniquePuzzlesCmbChange();
+  void AidsChbClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +119,7 @@ class TSettingsF : public QDialog {
   void MakeSkinControls();
   void MakeColourControls();
   void MakeRememberBoxes();
+  void MakeAidBoxes();
   void MakeButtons();
   void FormCreate();
   void Wire();

@@ -6,8 +6,12 @@
 
 #include "AppFonts.h"
 #include "GradeLine.h"
+#include "HintCommand.h"
 #include "LanguageMenuU.h"
+#include "PlayCommands.h"
+#include "PuzzleCommands.h"
 #include "SkinManager.h"
+#include "StatisticsCommands.h"
 #include "storage/SettingsSection.h"
 
 namespace sudoku {
@@ -34,6 +38,8 @@ void TForm1::FormCreate() {
   windows_ = std::make_unique<AttachedWindows>(*Skins, store_);
   CreateControls();
   static_cast<MainMenuItems&>(*this) = CreateMainMenu(*this);
+  puzzles_ = new PuzzleCommands(*this, store_);
+  statistics_ = new StatisticsCommands(store_, Windows(), *PlayMI, this);
   GradeL = CreateGradeLine(*this);
   // Minimise and restore reach the clock through changeEvent.
   size_->PlaceAtStart();
@@ -44,8 +50,12 @@ void TForm1::FormCreate() {
   topRow_.Place(Panel, frameGeometry().width());
   ApplySizeLimits();
   WireHandlers();
+  play_ = new PlayCommands(*this);
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
+  hints_ = new HintCommand(
+      session_, *Panel, *PlayMI, *statusBar(), [this](const auto& move) { RunMove(move); },
+      [this] { ShowGrade(); });
   languages_ = new LanguageMenu(*LanguagesMI, [this] { ApplyTexts(); });
   languages_->BuildLanguageMenu();
   // The client area's resizes move the anchored controls.
@@ -99,6 +109,7 @@ void TForm1::PanelResize() {
 
 void TForm1::BoardReplaced() {
   Panel->ReleaseCells();
+  if (hints_) hints_->End();
   Panel->PlaceCursorAtStart();
 }
 

@@ -21,6 +21,10 @@
 namespace sudoku {
 
 class LanguageMenu;
+class PlayCommands;
+class HintCommand;
+class PuzzleCommands;
+class StatisticsCommands;
 class SkinManager;
 
 // The window wires the board's signals and its controls to the game's session and shows what it holds.
@@ -76,6 +80,9 @@ class TForm1 : public DesignedForm,
   // IBoardSettings
   void SetBlockGap(int pixels) override;
   void SetUniquePuzzles(int choice) override { Model().SetUniquePuzzles(choice); }
+  void SetAidOptions(const AidOptions& options) override;
+  // The play menu's commands and the board's highlights.
+  PlayCommands* Play() const { return play_; }
 
   // Handlers.
   void FormShow();
@@ -102,7 +109,7 @@ class TForm1 : public DesignedForm,
   void ApplicationMinimized() { session_.Pause(); }
   void ApplicationRestore() { session_.Resume(); }
   void Button1MouseDown(TMyButton* cell, MouseButton button) { PressCell(cell->Index(), button); }
-  // Esc minimises the program, F5 starts a new game.
+  // Esc ends a hint shown, or else minimises the program; F5 starts a new game.
   void FormKeyDown(int key);
 
   // The keyboard cursor: the cell that the board's keys act on.
@@ -156,7 +163,7 @@ class TForm1 : public DesignedForm,
   // Runs a handler's rules; an error ends it in the error box and the program goes on.
   void Guarded(const std::function<void()>& handler);
   void ShowError(const std::string& message);
-  RememberedWindows Remembered() { return windows_->Remembered(this); }
+  RememberedWindows Remembered();
 
   IniFile& store_;
   GameSession session_;
@@ -165,6 +172,10 @@ class TForm1 : public DesignedForm,
   std::unique_ptr<MainWindowSize> size_;
   std::unique_ptr<AttachedWindows> windows_;
   LanguageMenu* languages_ = nullptr;
+  PlayCommands* play_ = nullptr;
+  HintCommand* hints_ = nullptr;
+  PuzzleCommands* puzzles_ = nullptr;
+  StatisticsCommands* statistics_ = nullptr;
 };
 
 }  // namespace sudoku

@@ -7,6 +7,10 @@
 #include "DisplayText.h"
 #include "ErrorBox.h"
 #include "GradeLine.h"
+#include "HintCommand.h"
+#include "PlayCommands.h"
+#include "PuzzleCommands.h"
+#include "StatisticsCommands.h"
 #include "Unit1.h"
 #include "texts/Languages.h"
 
@@ -18,6 +22,10 @@ void TForm1::SetBlockGap(int pixels) {
   Guarded([this] { PanelResize(); });
 }
 
+void TForm1::SetAidOptions(const AidOptions& options) {
+  play_->SetOptions(options);
+}
+
 void TForm1::SetPlayerDialogs(IPlayerDialogs* dialogs) {
   dialogs_ = dialogs;
   session_.SetDialogs(dialogs);
@@ -27,16 +35,21 @@ void TForm1::ApplyTexts() {
   const InterfaceStrings& t = Texts();
   topRow_.ApplyTexts(t);
   ApplyMenuTexts(*this, t);
+  play_->ApplyTexts(t);
+  puzzles_->ApplyTexts();
   GradeL->setToolTip(HintText(t.StrHintGrade));
+  hints_->ApplyTexts();
   ShowGrade();
   FitLabels();
   // The cells' spoken names follow the language too.
   Panel->ShowCells();
   Windows().ApplyTexts(t);
+  statistics_->ApplyTexts(t);
 }
 
 void TForm1::ShowGrade() {
-  if (sudoku::ShowGrade(*this, *GradeL, Model().Grade(), Texts())) ApplySizeLimits();
+  if (sudoku::ShowGrade(*this, *GradeL, Model().Grade(), Texts(), hints_ && hints_->Shows()))
+    ApplySizeLimits();
 }
 
 // Only Save writes the settings; whatever the player changed applies either way.
@@ -100,7 +113,8 @@ void TForm1::ReturnFocusToBoard() {
 }
 
 void TForm1::FormKeyDown(int key) {
-  if (key == Qt::Key_Escape) showMinimized();
+  // Esc ends a hint shown first; without one it minimises as ever.
+  if (key == Qt::Key_Escape && !hints_->End()) showMinimized();
   if (key == Qt::Key_F5) NewGameMIClick();
 }
 

@@ -6,6 +6,8 @@
 #include "LanguageMenuU.h"
 #include "RememberBoxes.h"
 #include "SettingsU.h"
+#include "StatisticsCommands.h"
+#include "StatisticsWindow.h"
 #include "Unit1.h"
 #include "storage/SavedGame.h"
 #include "storage/SettingsKeys.h"
@@ -33,6 +35,7 @@ void TForm1::FormShow() {
     languages_->RestoreLanguage(store_);
     PanelResize();
   });
+  statistics_->Listen(session_);
   ReturnFocusToBoard();
 }
 
@@ -70,10 +73,18 @@ void TForm1::FormClose() {
 
 // A won or lost game is over: kept, it would come back finished with its clock running.
 void TForm1::StoreGame(IniWriter& store) {
-  if (session_.GameInProgress())
+  if (session_.GameInProgress()) {
     StoreSavedGame(store, Model().Saved());
-  else
+    statistics_->KeepGameAtExit();
+  } else {
     ClearSavedGame(store);
+  }
+}
+
+RememberedWindows TForm1::Remembered() {
+  RememberedWindows windows = windows_->Remembered(this);
+  windows.Statistics = statistics_->Window();
+  return windows;
 }
 
 }  // namespace sudoku

@@ -34,6 +34,22 @@ void RestoreSize(QWidget* window, const IniFile& store, const Key& widthKey, con
 
 // Below this the chooser's tabs no longer show their titles whole.
 constexpr QSize kSmallestChooser(128, 128);
+// Below this the statistics window's table and chart have no room left to read.
+constexpr QSize kSmallestStatistics(400, 360);
+
+// A dialog's remembered place, each coordinate as its own key, kept on the screen.
+void RestorePlace(QWidget* window, const IniFile& store, const IntegerKey& left, const IntegerKey& top) {
+  window->move(Read(store, left), window->y());
+  window->move(window->x(), Read(store, top));
+  KeepOnScreen(window);
+}
+
+// A hidden dialog's place is where its frame was left.
+void StorePlace(IniWriter& store, QWidget* window, const IntegerKey& left, const IntegerKey& top) {
+  const QPoint place = OuterSizer::Of(window)->Place();
+  Write(store, left, place.x());
+  Write(store, top, place.y());
+}
 
 }  // namespace
 
@@ -47,19 +63,16 @@ void RestoreWindowSizes(const IniFile& store, const RememberedWindows& windows) 
     const QSize own = records->frameGeometry().size();
     RestoreSize(records, store, kRecFormWidth, kRecFormHeight, own, own);
   }
+  if (QWidget* statistics = windows.Statistics) {
+    RestoreSize(statistics, store, kStatFormWidth, kStatFormHeight, statistics->frameGeometry().size(),
+                kSmallestStatistics);
+  }
 }
 
 void RestoreWindowPositions(const IniFile& store, const RememberedWindows& windows) {
-  if (QWidget* settings = windows.Settings) {
-    settings->move(Read(store, kSettingsFormLeft), settings->y());
-    settings->move(settings->x(), Read(store, kSettingsFormTop));
-    KeepOnScreen(settings);
-  }
-  if (QWidget* records = windows.Records) {
-    records->move(Read(store, kRecFormLeft), records->y());
-    records->move(records->x(), Read(store, kRecFormTop));
-    KeepOnScreen(records);
-  }
+  if (windows.Settings) RestorePlace(windows.Settings, store, kSettingsFormLeft, kSettingsFormTop);
+  if (windows.Records) RestorePlace(windows.Records, store, kRecFormLeft, kRecFormTop);
+  if (windows.Statistics) RestorePlace(windows.Statistics, store, kStatFormLeft, kStatFormTop);
 }
 
 void StoreWindowSizes(IniWriter& store, const RememberedWindows& windows) {
@@ -74,22 +87,19 @@ void StoreWindowSizes(IniWriter& store, const RememberedWindows& windows) {
     WriteInteger(store, kRecFormWidth, outer(windows.Records).width());
     WriteInteger(store, kRecFormHeight, outer(windows.Records).height());
   }
+  if (windows.Statistics) {
+    WriteInteger(store, kStatFormWidth, outer(windows.Statistics).width());
+    WriteInteger(store, kStatFormHeight, outer(windows.Statistics).height());
+  }
 }
 
 void StoreWindowPositions(IniWriter& store, const RememberedWindows& windows) {
   Write(store, kFormLeft, windows.Main->x());
   Write(store, kFormTop, windows.Main->y());
   // The dialogs are hidden at exit: their places are where their frames were left.
-  if (windows.Settings) {
-    const QPoint place = OuterSizer::Of(windows.Settings)->Place();
-    Write(store, kSettingsFormLeft, place.x());
-    Write(store, kSettingsFormTop, place.y());
-  }
-  if (windows.Records) {
-    const QPoint place = OuterSizer::Of(windows.Records)->Place();
-    Write(store, kRecFormLeft, place.x());
-    Write(store, kRecFormTop, place.y());
-  }
+  if (windows.Settings) StorePlace(store, windows.Settings, kSettingsFormLeft, kSettingsFormTop);
+  if (windows.Records) StorePlace(store, windows.Records, kRecFormLeft, kRecFormTop);
+  if (windows.Statistics) StorePlace(store, windows.Statistics, kStatFormLeft, kStatFormTop);
 }
 
 }  // namespace sudoku

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 TEST(LanguageTable, HoldsEveryEntryOnceWithDistinctFieldsAndKeys) {
   const auto entries = LanguageEntries();
-  ASSERT_EQ(entries.size(), 116u);
-  EXPECT_EQ(sizeof(InterfaceStrings), 116 * sizeof(std::string));
+  ASSERT_EQ(entries.size(), 184u);
+  EXPECT_EQ(sizeof(InterfaceStrings), 184 * sizeof(std::string));
   std::set<std::string_view> keys;
   InterfaceStrings marked;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -31,7 +31,7 @@ TEST(LanguageTable, HoldsEveryEntryOnceWithDistinctFieldsAndKeys) {
     EXPECT_EQ(marked.*entries[i].text, std::to_string(i));
   EXPECT_EQ(entries.front().key, "lng_main_tren");
   EXPECT_EQ(entries[64].key, "lng_dlg_caption_wrong");
-  EXPECT_EQ(entries.back().key, "lng_step_alternating_chain");
+  EXPECT_EQ(entries.back().key, "lng_menu_count_games");
 }
 
 TEST(LanguageTable, EveryBuiltInTextIsOneNonEmptyLine) {

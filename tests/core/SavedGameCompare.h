@@ -13,6 +13,7 @@ inline void ExpectSameGame(const SavedGame& actual, const SavedGame& expected) {
   EXPECT_EQ(actual.Training, expected.Training);
   EXPECT_EQ(actual.Difficulty, expected.Difficulty);
   EXPECT_EQ(actual.Seconds, expected.Seconds);
+  EXPECT_EQ(actual.Entered, expected.Entered);
 }
 
 }  // namespace sudoku::testing

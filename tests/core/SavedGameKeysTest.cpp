@@ -124,9 +124,32 @@ TEST_F(SavedGameKeysTest, ADesignedDigestThatFailsRefusesTheGameWhateverTheNewKe
 TEST_F(SavedGameKeysTest, AClearedSectionHoldsNoGame) {
   StoreSavedGame(store_, MarkedGame());
   ClearSavedGame(store_);
-  for (const char* key : {"save0", "save1", "save9", "savegivens", "savemarks"})
+  for (const char* key : {"save0", "save1", "save9", "savegivens", "savemarks", "savehints"})
     EXPECT_EQ(Key(key), "") << key;
   EXPECT_FALSE(ReadSavedGame(store_).has_value());
+}
+
+// The hints of a game survive a restart, so that a hinted game never reaches the records by one; a file
+// without the key, a damaged value or another game's value gives none, and the game itself is kept.
+TEST_F(SavedGameKeysTest, TheHintCountComesBackAndFallsBackToNoneAlone) {
+  SavedGame hinted = MarkedGame();
+  hinted.Hints = 12;
+  StoreSavedGame(store_, hinted);
+  ASSERT_EQ(ReadSavedGame(store_)->Hints, 12);
+  ExpectReadAs(hinted, "with hints");
+  const std::string value = Key("savehints");
+  SavedGame other = hinted;
+  other.Seconds = 100;
+  StoreSavedGame(store_, other);
+  const std::string otherValue = Key("savehints");
+  StoreSavedGame(store_, hinted);
+  for (const std::string& changed : {std::string(), "2" + value.substr(1), otherValue, std::string("7")}) {
+    SetKey("savehints", changed);
+    const std::optional<SavedGame> read = ReadSavedGame(store_);
+    ASSERT_TRUE(read.has_value()) << changed;
+    EXPECT_EQ(read->Hints, 0) << changed;
+    EXPECT_EQ(read->Marks, hinted.Marks) << changed;
+  }
 }
 
 }  // namespace

@@ -47,11 +47,13 @@ TEST(SettingsSectionTest, WritesEveryKeyButTheLanguageInTheFilesOrderAndReadsBac
   values.SaveSize = values.SavePos = values.SaveDiffTren = values.SaveGame = values.SaveLang = true;
   values.FontColor = 0xFF;
   values.UniquePuzzles = 1;
+  values.HighlightSame = values.ShowConflicts = true;
   WriteSettingsSection(store, values);
   EXPECT_EQ(folder.Read("settings.ini"),
             "[settings]\r\nuseskin=1\r\nskinname=Wood (internal)\r\nhueoffset=120\r\nsaturation=35\r\n"
             "sectw=0x10\r\nusecolorpanel=1\r\ncolorpanel=1193046\r\nsavesize=1\r\nsavepos=1\r\n"
-            "savedifftren=1\r\nfontcolor=255\r\nsavegame=1\r\nsavelang=1\r\nuniquepuzzles=1\r\n");
+            "savedifftren=1\r\nfontcolor=255\r\nsavegame=1\r\nsavelang=1\r\nuniquepuzzles=1\r\n"
+            "highlightsame=1\r\nhighlightunits=0\r\nshowconflicts=1\r\nautocleanmarks=0\r\n");
   SettingsSection expected = values;
   expected.Sectw = "16";  // read back as a number
   EXPECT_EQ(ReadSettingsSection(store, "Desert (internal)"), expected);

@@ -295,8 +295,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!Form().Cells()[k]->Solved());
   }
 
-  // The cell held down after a wrong digit is released by the chooser closed without a digit, and every
-  // held cell by a new board.
+  // The cell held down after a wrong digit is released by the chooser closed without a digit, by undo, and
+  // every held cell by a new board.
   void heldCellIsReleasedByMarksAndByANewGame() {
     Form().TreningChb->setChecked(true);
     const int k = FirstHidden();
@@ -310,6 +310,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(Form().Cells()[k]->text(), QString::fromStdString(MarksText(DigitBit(3))).replace("\r\n", "\n"));
 
     dialogs_.chooser = [&](const ChooserRequest&) { return ChooserAnswer{wrong, kNoDigits}; };
+    Press(k);
+    QVERIFY(Form().Cells()[k]->isChecked());
+    // Undo takes the marks back and releases the cell as well.
+    QVERIFY(Form().Session().Undo());
+    QVERIFY(!Form().Cells()[k]->isChecked());
+    QCOMPARE(Form().Cells()[k]->text(), QString());
+
     Press(k);
     QVERIFY(Form().Cells()[k]->isChecked());
     Form().NewGameMI->trigger();
