@@ -12,6 +12,7 @@
 #include "PuzzleCommands.h"
 #include "SkinManager.h"
 #include "StatisticsCommands.h"
+#include "StatusLine.h"
 #include "storage/SettingsSection.h"
 
 namespace sudoku {
@@ -54,7 +55,7 @@ void TForm1::FormCreate() {
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
   hints_ = new HintCommand(
-      session_, *Panel, *PlayMI, *statusBar(), [this](const auto& move) { RunMove(move); },
+      session_, *Panel, *PlayMI, StatusLine::Of(*this), [this](const auto& move) { RunMove(move); },
       [this] { ShowGrade(); });
   languages_ = new LanguageMenu(*LanguagesMI, [this] { ApplyTexts(); });
   languages_->BuildLanguageMenu();
