@@ -19,7 +19,7 @@ void CursorMoveAllAidsFullHd(benchmark::State& state) {
   TForm1 form{store, 3u};
   form.show();
   form.resize(1920, 1080);
-  form.SetAidOptions({true, true, true, true});
+  form.BoardSettings().SetAidOptions({true, true, true, true});
   QCoreApplication::processEvents();
   form.Play()->FillCandidatesMIClick();
   QImage canvas(form.Panel->size(), QImage::Format_ARGB32_Premultiplied);

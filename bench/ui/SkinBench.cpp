@@ -21,7 +21,7 @@ struct FiveWindows {
   IniFile store = OpenSettingsIni();
   TForm1 form{store};
   TSetValueF chooser{&form};
-  TSettingsF settings{*form.Skins, form, &form};
+  TSettingsF settings{*form.Skins, form.BoardSettings(), &form};
   DesktopShell shell;
   TAboutF about{shell, &form};
   TRecordsListF records{store, &form};

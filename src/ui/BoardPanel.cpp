@@ -1,6 +1,7 @@
 // The board's cells, cursor, keys and lay-out.
 #include "BoardPanel.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -52,6 +53,19 @@ void BoardPanel::SetCursorCell(int index) {
 
 void BoardPanel::PlaceCursorAtStart() {
   SetCursorCell(CursorStartCell(gameCells_));
+}
+
+// A closed dialog leaves no window of the program active where the window manager does not hand the
+// activation back (and on Qt's offscreen platform); the board's window asks for it then, as the dialog was
+// the program's own.
+void BoardPanel::TakeFocusBack() {
+  setFocus(Qt::OtherFocusReason);
+  // A dialog just hidden may still count as the active window until the window system says otherwise;
+  // the main window then takes the keys back itself.
+  QWidget* main = window();
+  const QWidget* active = QApplication::activeWindow();
+  if (main->isVisible() && !main->isMinimized() && (active == nullptr || !active->isVisible()))
+    main->activateWindow();
 }
 
 void BoardPanel::ShowCursor() {

@@ -32,6 +32,8 @@ class BoardPanel : public QFrame {
   void SetCursorCell(int index);
   // The cursor on the first hidden cell of a new board.
   void PlaceCursorAtStart();
+  // The focus back after a dialog, with the board's window active again.
+  void TakeFocusBack();
 
   // Places and fonts of the cells for the panel's size and `blockGap`, and every cell shown again.
   void LayOut(int blockGap);

@@ -8,7 +8,7 @@ namespace sudoku {
 ProgramWindows::ProgramWindows(IniFile& store, std::optional<std::uint32_t> seed)
     : form_(seed ? std::make_unique<TForm1>(store, *seed) : std::make_unique<TForm1>(store)),
       chooser_(std::make_unique<TSetValueF>(form_.get())),
-      settings_(std::make_unique<TSettingsF>(*form_->Skins, *form_, form_.get())),
+      settings_(std::make_unique<TSettingsF>(*form_->Skins, form_->BoardSettings(), form_.get())),
       about_(std::make_unique<TAboutF>(shell_, form_.get())),
       records_(std::make_unique<TRecordsListF>(store, form_.get())),
       dialogs_(std::make_unique<QtPlayerDialogs>(form_.get(), *chooser_, *records_)) {

@@ -1,6 +1,7 @@
 // Makes the main window's top row, places it as designed and fits its labels to their texts.
 #include "TopRow.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 #include <initializer_list>
 
@@ -102,6 +103,13 @@ void TopRow::Show(const Game& game) const {
   row_.TreningErrL->setText(QString::fromStdString(game.TreningErrLText()));
   row_.TreningErrL->setVisible(game.TreningErrLVisible());
   row_.DifficultValueL->setText(QString::fromStdString(game.DifficultValueLText()));
+}
+
+void TopRow::ShowModeOf(const Game& game) const {
+  const QSignalBlocker quietMode(row_.TreningChb);
+  const QSignalBlocker quietDifficulty(row_.DifficultTB);
+  row_.TreningChb->setChecked(game.Training());
+  row_.DifficultTB->setValue(game.DifficultyPosition());
 }
 
 void TopRow::ApplyTexts(const InterfaceStrings& t) const {

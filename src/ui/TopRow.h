@@ -37,6 +37,9 @@ class TopRow {
   void Place(QWidget* board, int outerWidth);
   // The clock, the count of mistakes (shown in training only) and the difficulty of `game`.
   void Show(const Game& game) const;
+  // The training box and the slider set to the mode and difficulty of `game` without their change
+  // handlers: the game has run those rules already, the controls only show the result.
+  void ShowModeOf(const Game& game) const;
   // The captions and tooltips of the interface's language.
   void ApplyTexts(const InterfaceStrings& texts) const;
   // After the client area's resize: the anchored controls follow it, and the labels fit again.

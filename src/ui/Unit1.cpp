@@ -2,28 +2,22 @@
 #include "Unit1.h"
 
 #include <QLayout>
-#include <algorithm>
 
 #include "AppFonts.h"
 #include "GradeLine.h"
-#include "HintCommand.h"
 #include "LanguageMenuU.h"
-#include "PlayCommands.h"
-#include "PuzzleCommands.h"
 #include "SkinManager.h"
-#include "StatisticsCommands.h"
-#include "StatusLine.h"
 #include "storage/SettingsSection.h"
 
 namespace sudoku {
 
 TForm1::TForm1(IniFile& store, QWidget* parent)
-    : DesignedForm(parent), store_(store), session_(*this, store) {
+    : DesignedForm(parent), store_(store), session_(view_, store) {
   FormCreate();
 }
 
 TForm1::TForm1(IniFile& store, std::uint32_t seed, QWidget* parent)
-    : DesignedForm(parent), store_(store), session_(*this, store, seed) {
+    : DesignedForm(parent), store_(store), session_(view_, store, seed) {
   FormCreate();
 }
 
@@ -39,8 +33,7 @@ void TForm1::FormCreate() {
   windows_ = std::make_unique<AttachedWindows>(*Skins, store_);
   CreateControls();
   static_cast<MainMenuItems&>(*this) = CreateMainMenu(*this);
-  puzzles_ = new PuzzleCommands(*this, store_);
-  statistics_ = new StatisticsCommands(store_, Windows(), *PlayMI, this);
+  features_ = std::make_unique<PlayFeatures>(*this, store_);
   GradeL = CreateGradeLine(*this);
   // Minimise and restore reach the clock through changeEvent.
   size_->PlaceAtStart();
@@ -51,12 +44,9 @@ void TForm1::FormCreate() {
   topRow_.Place(Panel, frameGeometry().width());
   ApplySizeLimits();
   WireHandlers();
-  play_ = new PlayCommands(*this);
+  features_->AddBoardCommands([this](const auto& move) { view_.RunMove(move); }, [this] { ShowGrade(); });
   Skins->AddWindow(this);
   Skins->SetPanel(Panel);
-  hints_ = new HintCommand(
-      session_, *Panel, *PlayMI, StatusLine::Of(*this), [this](const auto& move) { RunMove(move); },
-      [this] { ShowGrade(); });
   languages_ = new LanguageMenu(*LanguagesMI, [this] { ApplyTexts(); });
   languages_->BuildLanguageMenu();
   // The client area's resizes move the anchored controls.
@@ -88,41 +78,7 @@ void TForm1::WireHandlers() {
     for (TMyButton* cell : Panel->Cells())
       cell->update();
   });
-  WireBoard();
-}
-
-void TForm1::WireBoard() {
-  connect(Panel, &BoardPanel::CellPressed, this,
-          [this](int index, MouseButton button) { Button1MouseDown(Panel->Cells().at(index), button); });
-  connect(Panel, &BoardPanel::ChooserWanted, this, &TForm1::PressCell);
-  connect(Panel, &BoardPanel::DigitTyped, this, &TForm1::EnterDigit);
-  connect(Panel, &BoardPanel::MarkToggled, this,
-          [this](int index, int digit) { Guarded([&] { session_.ToggleMark(index, digit); }); });
-  connect(Panel, &BoardPanel::MarksCleared, this,
-          [this](int index) { Guarded([&] { session_.StoreMarks(index, kNoDigits); }); });
-  connect(Panel, &BoardPanel::Resized, this, [this] { Guarded([this] { PanelResize(); }); });
-}
-
-void TForm1::PanelResize() {
-  Panel->LayOut(static_cast<int>(std::min<std::uint32_t>(BlockGap, kMaxBlockGap)));
-  ShowLabels();
-}
-
-void TForm1::BoardReplaced() {
-  if (hints_) hints_->End();
-  Panel->PlaceCursorAtStart();
-}
-
-void TForm1::ShowLabels() {
-  topRow_.Show(Model());
-  ShowGrade();
-  FitLabels();
-}
-
-void TForm1::FitLabels() {
-  topRow_.Fit();
-  // Longer captions make the row, and so the smallest playable window, wider.
-  ApplySizeLimits();
+  view_.WireBoard();
 }
 
 }  // namespace sudoku

@@ -13,6 +13,8 @@
 #include "DesignedForm.h"
 #include "MainMenu.h"
 #include "MainWindowSize.h"
+#include "MainWindowView.h"
+#include "PlayFeatures.h"
 #include "SettingsU.h"
 #include "TopRow.h"
 #include "game/GameSession.h"
@@ -21,23 +23,15 @@
 namespace sudoku {
 
 class LanguageMenu;
-class PlayCommands;
-class HintCommand;
-class PuzzleCommands;
-class StatisticsCommands;
 class SkinManager;
 
-// The window wires the board's signals and its controls to the game's session and shows what it holds.
+// The window wires its controls to the game's session; its view (MainWindowView) shows the game.
 // The board keeps the keyboard focus in play: it takes it at the first showing and after every dialog, and
 // a click on a cell or on the training box or the slider leaves it there (those two take it by Tab only).
 // The top row's controls (TimeL, TreningErrL, TreningChb, DifficultL, DifficultValueL, DifficultTB) and the
 // menu's items (MainMenu1, NewGameMI, SettingsMI, RecordsMI, LanguagesMI, AboutMI, PlayMI) are the window's
 // members through TopRowControls and MainMenuItems.
-class TForm1 : public DesignedForm,
-               public TopRowControls,
-               public MainMenuItems,
-               private IGameView,
-               public IBoardSettings {
+class TForm1 : public DesignedForm, public TopRowControls, public MainMenuItems {
   Q_OBJECT
 
  public:
@@ -77,12 +71,10 @@ class TForm1 : public DesignedForm,
   void LoadSettings() { windows_->LoadSettings(); }
   // Writes the settings dialog's values; a refused write raises IniWriteError.
   void SaveSettings() { windows_->SaveSettings(); }
-  // IBoardSettings
-  void SetBlockGap(int pixels) override;
-  void SetUniquePuzzles(int choice) override { Model().SetUniquePuzzles(choice); }
-  void SetAidOptions(const AidOptions& options) override;
+  // What the settings dialog changes on the board.
+  IBoardSettings& BoardSettings() { return view_; }
   // The play menu's commands and the board's highlights.
-  PlayCommands* Play() const { return play_; }
+  PlayCommands* Play() const { return features_->Play(); }
 
   // Handlers.
   void FormShow();
@@ -92,7 +84,7 @@ class TForm1 : public DesignedForm,
   // The game into the batch of the close handling when it is unfinished; else the section is emptied, so
   // that the next start makes a new game.
   void StoreGame(IniWriter& store);
-  void PanelResize() override;
+  void PanelResize() { view_.PanelResize(); }
   void DifficultTBChange() {
     Guarded([this] { session_.ChangeDifficulty(DifficultTB->value()); });
   }
@@ -108,7 +100,7 @@ class TForm1 : public DesignedForm,
   void Timer1Timer();
   void ApplicationMinimized() { session_.Pause(); }
   void ApplicationRestore() { session_.Resume(); }
-  void Button1MouseDown(TMyButton* cell, MouseButton button) { PressCell(cell->Index(), button); }
+  void Button1MouseDown(TMyButton* cell, MouseButton button) { view_.PressCell(cell->Index(), button); }
   // Esc ends a hint shown, or else minimises the program; F5 starts a new game.
   void FormKeyDown(int key);
 
@@ -137,44 +129,30 @@ class TForm1 : public DesignedForm,
   }
 
  private:
-  // IGameView
-  int PanelCellCount() const override {
-    return static_cast<int>(Panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
-  }
-  void ShowCell(int index) override { Panel->ShowCell(index); }
-  void SetClockRunning(bool on) override { on ? Timer1->start() : Timer1->stop(); }
-  void BoardReplaced() override;
+  // The view reaches the window's handlers, its limits and the play menu's commands.
+  friend class MainWindowView;
 
   void FormCreate();
   void CreateControls();
   void WireHandlers();
-  void WireBoard();
   void ApplySizeLimits() { size_->ApplyLimits(topRow_, BlockGap); }
-  void ShowLabels();
-  void FitLabels();
   void ShowGrade();
-  void PressCell(int index, MouseButton button);
-  void EnterDigit(int index, int digit);
-  // Runs a move on the board that may end the game: errors go to the error box, and a game's end that the
-  // player answered with quitting closes the program.
-  void RunMove(const std::function<PressOutcome()>& move);
-  void ReturnFocusToBoard();
+  void ReturnFocusToBoard() { Panel->TakeFocusBack(); }
   // Runs a handler's rules; an error ends it in the error box and the program goes on.
   void Guarded(const std::function<void()>& handler);
   void ShowError(const std::string& message);
   RememberedWindows Remembered();
 
   IniFile& store_;
+  // Made before the session, which shows the game through it.
+  MainWindowView view_{*this};
   GameSession session_;
   IPlayerDialogs* dialogs_ = nullptr;
   TopRow topRow_;
   std::unique_ptr<MainWindowSize> size_;
   std::unique_ptr<AttachedWindows> windows_;
   LanguageMenu* languages_ = nullptr;
-  PlayCommands* play_ = nullptr;
-  HintCommand* hints_ = nullptr;
-  PuzzleCommands* puzzles_ = nullptr;
-  StatisticsCommands* statistics_ = nullptr;
+  std::unique_ptr<PlayFeatures> features_;
 };
 
 }  // namespace sudoku

@@ -1,12 +1,10 @@
 // The main window's first showing and closing: the settings read into the windows, the first game, the
 // language, and what the remember boxes ask to be written at exit.
 #include <QDebug>
-#include <QSignalBlocker>
 
 #include "LanguageMenuU.h"
 #include "RememberBoxes.h"
 #include "SettingsU.h"
-#include "StatisticsCommands.h"
 #include "StatisticsWindow.h"
 #include "Unit1.h"
 #include "storage/SavedGame.h"
@@ -35,7 +33,7 @@ void TForm1::FormShow() {
     languages_->RestoreLanguage(store_);
     PanelResize();
   });
-  statistics_->Listen(session_);
+  features_->Listen(session_);
   ReturnFocusToBoard();
 }
 
@@ -48,11 +46,7 @@ void TForm1::RestoreGame() {
     return;
   }
   session_.Restore(*reading.Game);
-  // The game has run the mode's and the difficulty's rules already: the controls only show the result.
-  const QSignalBlocker quietMode(TreningChb);
-  const QSignalBlocker quietDifficulty(DifficultTB);
-  TreningChb->setChecked(Model().Training());
-  DifficultTB->setValue(Model().DifficultyPosition());
+  topRow_.ShowModeOf(Model());
 }
 
 // Everything the remember boxes ask for reaches the file as one replacement: a crash half-way through
@@ -75,7 +69,7 @@ void TForm1::FormClose() {
 void TForm1::StoreGame(IniWriter& store) {
   if (session_.GameInProgress()) {
     StoreSavedGame(store, Model().Saved());
-    statistics_->KeepGameAtExit();
+    features_->KeepGameAtExit();
   } else {
     ClearSavedGame(store);
   }
@@ -83,7 +77,7 @@ void TForm1::StoreGame(IniWriter& store) {
 
 RememberedWindows TForm1::Remembered() {
   RememberedWindows windows = windows_->Remembered(this);
-  windows.Statistics = statistics_->Window();
+  windows.Statistics = features_->Statistics();
   return windows;
 }
 

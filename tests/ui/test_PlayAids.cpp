@@ -75,7 +75,7 @@ class PlayAidsTest : public QObject {
     form_ = std::make_unique<TForm1>(*store_, 7u);
     form_->Skins->SetSkinDirectory(folder_->filePath("Skins"));
     chooser_ = std::make_unique<TSetValueF>(form_.get());
-    settings_ = std::make_unique<TSettingsF>(*form_->Skins, *form_, form_.get());
+    settings_ = std::make_unique<TSettingsF>(*form_->Skins, form_->BoardSettings(), form_.get());
     dialogs_ = std::make_unique<testing::ScriptedDialogs>();
     form_->AttachWindows(chooser_.get(), nullptr, nullptr);
     form_->AttachSettings(settings_.get());

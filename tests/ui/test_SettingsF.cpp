@@ -66,7 +66,7 @@ class SettingsFTest : public QObject {
     form_ = std::make_unique<TForm1>(*store_, 7u);
     form_->Skins->SetSkinDirectory(folder_->filePath("Skins"));
     chooser_ = std::make_unique<TSetValueF>(form_.get());
-    settings_ = std::make_unique<TSettingsF>(*form_->Skins, *form_, form_.get());
+    settings_ = std::make_unique<TSettingsF>(*form_->Skins, form_->BoardSettings(), form_.get());
     settings_->SetErrorReporter([this](const QString& message) { errors_ << message; });
     dialogs_ = std::make_unique<testing::ScriptedDialogs>();
     form_->AttachWindows(chooser_.get(), nullptr, nullptr);

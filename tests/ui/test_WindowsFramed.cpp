@@ -40,7 +40,7 @@ class WindowsFramedTest : public QObject {
   void aDialogComesBackWhereItsFrameWasLeft() {
     IniFile store = OpenSettingsIni();
     TForm1 form(store);
-    TSettingsF settings(*form.Skins, form, &form);
+    TSettingsF settings(*form.Skins, form.BoardSettings(), &form);
     TRecordsListF records(store, &form);
     for (QWidget* dialog : {static_cast<QWidget*>(&settings), static_cast<QWidget*>(&records)}) {
       const QPoint place(200, 150);
