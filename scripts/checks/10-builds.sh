@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every source file follows .clang-format, then builds the game as users and packagers do,
 # warnings as errors: Release and RelWithDebInfo with g++ and once with clang; runs the core suite of the
-# Release build, whose -O3 may change what the code does.
+# Release build, whose -O3 may change what the code does (the window tests are built by the other two).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/scripts/lib/packages.sh"

@@ -12,11 +12,12 @@ configure_and_build() {
   cmake --build "$folder" "${targets[@]}"
 }
 
-# The g++ Release build: checked by 10-builds, packaged by 20-package.
+# The g++ Release build: checked by 10-builds, packaged by 20-package. Only the core's tests run at -O3;
+# the window tests are compiled and run by the other builds, so this one leaves them out.
 release_build_folder="$root/build-release"
 build_release() {
   configure_and_build "$release_build_folder" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
-    -DCMAKE_INSTALL_PREFIX=/usr
+    -DCMAKE_INSTALL_PREFIX=/usr -DSUDOKU_BUILD_WINDOW_TESTS=OFF
 }
 
 # The core and its tests cross-built for 64-bit Windows (MinGW-w64), run under Wine by the checks.
