@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QMenuBar>
-#include <QStyleOption>
 #include <QSlider>
+#include <QStyleOption>
 
 #include "ContrastStyle.h"
 #include "SkinManager.h"
