@@ -22,6 +22,10 @@ void Anchors::Set(QWidget* child, int edges) {
   entries_.push_back({child, edges, child->geometry(), parent ? SizeOf(parent) : QSize()});
 }
 
+void Anchors::Set(QWidget* child, int edges, QSize designedParentSize) {
+  entries_.push_back({child, edges, child->geometry(), designedParentSize});
+}
+
 void Anchors::Apply() const {
   for (const Entry& entry : entries_) {
     QWidget* parent = entry.child->parentWidget();

@@ -18,6 +18,9 @@ enum AnchorEdge { kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAnchorBott
 class Anchors {
  public:
   void Set(QWidget* child, int edges);
+  // For a child made after its parent may have been resized: the child has its designed geometry, which
+  // is meant for the parent at `designedParentSize`; Apply then moves it to where the parent's size puts it.
+  void Set(QWidget* child, int edges, QSize designedParentSize);
   void Apply() const;
 
  private:

@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
+
+#include "DeferredIcon.h"
 
 namespace sudoku {
 namespace {
@@ -64,6 +67,19 @@ void ContrastStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     ticks.palette.setColor(QPalette::WindowText, *lines_);
     QCommonStyle::drawComplexControl(control, &ticks, painter, widget);
   }
+}
+
+// Every menu bar asks for its overflow button's icon when it is made, and reading its pictures was most of
+// the cost of the main window's menu bar; the button shows only when the menus do not fit.
+QIcon ContrastStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                  const QWidget* widget) const {
+  if (icon != SP_ToolBarHorizontalExtensionButton || option)
+    return QProxyStyle::standardIcon(icon, option, widget);
+  QStyleOption now;  // what the base style reads from the missing option: the layout direction of now
+  now.direction = QGuiApplication::layoutDirection();
+  return DeferredIcon([base = QPointer<QStyle>(baseStyle()), now] {
+    return base ? base->standardIcon(SP_ToolBarHorizontalExtensionButton, &now) : QIcon();
+  });
 }
 
 void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

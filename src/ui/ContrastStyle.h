@@ -28,6 +28,10 @@ class ContrastStyle : public QProxyStyle {
                           const QWidget* widget = nullptr) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  // The base style's icon; the one of a menu bar's overflow button (made with every menu bar, shown only
+  // when the menus do not fit) has its pictures read when first drawn.
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
 
  private:
   // The option's palette with a window colour from which the base style derives the lines' colour.

@@ -1,5 +1,5 @@
-// The deferred icon: an engine that makes the ordinary icon of its files at first need and hands every
-// question to it.
+// The deferred icon: an engine that makes the ordinary icon (of its files, or of a function) at first need
+// and hands every question to it.
 #include "DeferredIcon.h"
 
 #include <QGuiApplication>
@@ -12,7 +12,8 @@ namespace {
 
 class DeferredIconEngine final : public QIconEngine {
  public:
-  explicit DeferredIconEngine(QList<IconFile> files) : files_(std::move(files)) {}
+  DeferredIconEngine(std::function<QIcon()> make, bool nullUntilMade)
+      : make_(std::move(make)), nullUntilMade_(nullUntilMade) {}
 
   // As an icon of pictures paints: its picture for the painter's pixel size, stretched over `rect`.
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -43,8 +44,7 @@ class DeferredIconEngine final : public QIconEngine {
     Made().addFile(path, size, mode, state);
   }
 
-  // Unread files count as pictures: a file that cannot be read shows as a null picture, not a null icon.
-  bool isNull() override { return made_ ? icon_.isNull() : files_.isEmpty(); }
+  bool isNull() override { return made_ ? icon_.isNull() : nullUntilMade_; }
 
   QString key() const override { return QStringLiteral("DeferredIconEngine"); }
 
@@ -54,21 +54,33 @@ class DeferredIconEngine final : public QIconEngine {
   QIcon& Made() {
     if (!made_) {
       made_ = true;
-      for (const IconFile& file : files_)
-        icon_.addFile(file.path, file.size);
+      icon_ = make_();
     }
     return icon_;
   }
 
-  QList<IconFile> files_;
+  std::function<QIcon()> make_;
+  bool nullUntilMade_;
   bool made_ = false;
   QIcon icon_;
 };
 
 }  // namespace
 
+// Unread files count as pictures: a file that cannot be read shows as a null picture, not a null icon.
 QIcon DeferredIcon(QList<IconFile> files) {
-  return QIcon(new DeferredIconEngine(std::move(files)));
+  const bool none = files.isEmpty();
+  auto make = [files = std::move(files)] {
+    QIcon icon;
+    for (const IconFile& file : files)
+      icon.addFile(file.path, file.size);
+    return icon;
+  };
+  return QIcon(new DeferredIconEngine(std::move(make), none));
+}
+
+QIcon DeferredIcon(std::function<QIcon()> make) {
+  return QIcon(new DeferredIconEngine(std::move(make), false));
 }
 
 }  // namespace sudoku

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 namespace sudoku {
 
@@ -18,5 +19,9 @@ struct IconFile {
 // the files are read when a picture, a size or a painting is first asked for, not when the icon is made.
 // Platforms that show no window icons then never read them.
 QIcon DeferredIcon(QList<IconFile> files);
+
+// The icon `make` gives, made when a picture, a size or a painting is first asked for. Until then the icon
+// counts as not null: give it only for an icon known to have pictures.
+QIcon DeferredIcon(std::function<QIcon()> make);
 
 }  // namespace sudoku

@@ -5,19 +5,16 @@
 #include <QStatusBar>
 
 #include "DisplayText.h"
+#include "StatusLine.h"
 #include "texts/Languages.h"
 #include "texts/StepText.h"
 
 namespace sudoku {
 
 QLabel* CreateGradeLine(QMainWindow& window) {
-  QStatusBar* line = window.statusBar();
-  line->setObjectName(QStringLiteral("GradeBar"));
-  line->setSizeGripEnabled(false);
-  auto* gradeL = new QLabel(QString(), line);
+  auto* gradeL = new QLabel(QString(), &window);
   gradeL->setObjectName(QStringLiteral("GradeL"));
-  line->addWidget(gradeL, 1);
-  line->hide();
+  StatusLine::Of(window).Add(gradeL, 1);
   return gradeL;
 }
 
@@ -25,10 +22,12 @@ bool ShowGrade(QMainWindow& window, QLabel& gradeL, const std::optional<PuzzleGr
                const InterfaceStrings& texts, bool othersShown) {
   if (grade)
     gradeL.setText(PlainText(grade->Solved ? TechniqueName(grade->Hardest, texts) : texts.StrGradeStuck));
-  gradeL.setVisible(grade.has_value());
-  QStatusBar* line = window.statusBar();
+  StatusLine& status = StatusLine::Of(window);
   const bool lineShown = grade.has_value() || othersShown;
-  if (line->isVisibleTo(&window) == lineShown) return false;
+  // While nothing has been on the line there is no bar to hide.
+  QStatusBar* line = lineShown ? &status.Bar() : status.Made();
+  gradeL.setVisible(grade.has_value());
+  if (!line || line->isVisibleTo(&window) == lineShown) return false;
   line->setVisible(lineShown);
   return true;
 }

@@ -11,7 +11,7 @@ namespace sudoku {
 
 struct InterfaceStrings;
 
-// The line, hidden and so taking no room, with its label `GradeL`.
+// The line's label `GradeL`, hidden; the line itself is made when something first shows on it.
 QLabel* CreateGradeLine(QMainWindow& window);
 // The hardest technique of `grade` on the line, or the line hidden when there is no grade and nothing else
 // on it shows (`othersShown`: the hint's line or counter); true when the line appeared or went, which

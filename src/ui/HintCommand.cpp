@@ -3,21 +3,23 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
-#include <QStatusBar>
 #include <utility>
 
 #include "BoardPanel.h"
 #include "DisplayText.h"
+#include "StatusLine.h"
 #include "texts/Languages.h"
 
 namespace sudoku {
 
-HintCommand::HintCommand(GameSession& session, BoardPanel& board, QMenu& menu, QStatusBar& line,
+HintCommand::HintCommand(GameSession& session, BoardPanel& board, QMenu& menu, StatusLine& line,
                          MoveRunner runMove, std::function<void()> lineChanged)
     : QObject(&menu),
       session_(session),
       board_(board),
+      status_(line),
       runMove_(std::move(runMove)),
       lineChanged_(std::move(lineChanged)) {
   action_ = menu.addAction(QString());
@@ -26,16 +28,14 @@ HintCommand::HintCommand(GameSession& session, BoardPanel& board, QMenu& menu, Q
   action_->setShortcutContext(Qt::WindowShortcut);
   connect(action_, &QAction::triggered, this, [this] { Press(); });
 
-  line_ = new QLabel(&line);
+  line_ = new QLabel(&line.Window());
   line_->setObjectName(QStringLiteral("HintL"));
   line_->setWordWrap(true);
   line_->setTextFormat(Qt::PlainText);
-  line_->hide();
-  line.addWidget(line_, 3);
-  counter_ = new QLabel(&line);
+  line.Add(line_, 3);
+  counter_ = new QLabel(&line.Window());
   counter_->setObjectName(QStringLiteral("HintCountL"));
-  counter_->hide();
-  line.addPermanentWidget(counter_);
+  line.Add(counter_, 0, true);
 
   // Whatever the player does on the board ends the hint: the next press starts from the new position.
   const auto end = [this] { End(); };
@@ -77,6 +77,7 @@ void HintCommand::ShowLine(const QString& text) {
   const bool wasShown = Shows();
   line_->setText(text);
   line_->setAccessibleName(text);
+  if (!text.isEmpty()) status_.Bar();  // the label goes into the bar before it shows
   line_->setVisible(!text.isEmpty());
   if (Shows() != wasShown) lineChanged_();
 }
@@ -89,6 +90,7 @@ void HintCommand::ShowCounter() {
   const bool wasShown = Shows();
   counter_->setText(text);
   counter_->setAccessibleName(text);
+  if (count > 0) status_.Bar();
   counter_->setVisible(count > 0);
   if (Shows() != wasShown) lineChanged_();
 }

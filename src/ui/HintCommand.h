@@ -11,11 +11,11 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QStatusBar;
 
 namespace sudoku {
 
 class BoardPanel;
+class StatusLine;
 
 class HintCommand : public QObject {
  public:
@@ -23,9 +23,9 @@ class HintCommand : public QObject {
   // honoured).
   using MoveRunner = std::function<void(const std::function<PressOutcome()>& move)>;
 
-  // The item goes into `menu`, the line and the counter into `line`; all outlive the command. `lineChanged`
+  // The item goes into `menu`, the line and the counter onto `line`; all outlive the command. `lineChanged`
   // runs when the line or the counter turns on or off, for the window to show or hide the bar.
-  HintCommand(GameSession& session, BoardPanel& board, QMenu& menu, QStatusBar& line, MoveRunner runMove,
+  HintCommand(GameSession& session, BoardPanel& board, QMenu& menu, StatusLine& line, MoveRunner runMove,
               std::function<void()> lineChanged);
 
   QAction* Action() const { return action_; }
@@ -48,6 +48,7 @@ class HintCommand : public QObject {
 
   GameSession& session_;
   BoardPanel& board_;
+  StatusLine& status_;
   MoveRunner runMove_;
   std::function<void()> lineChanged_;
   HintTour tour_;

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "StatusLine.h"
 #include "game/GridLayout.h"
 #include "game/WindowFit.h"
 #include "storage/SettingsKeys.h"
@@ -58,8 +59,8 @@ QSize MainWindowSize::PlayableMinimum(const TopRow& row, std::uint32_t blockGap)
   const int gap = static_cast<int>(std::min(blockGap, kLargestCountedGap));
   const int board = 9 * kPlayableCell + 4 * gap;
   const int width = std::max(row.MinimumWidth(), board + 12);
-  const QStatusBar* gradeLine = window_.statusBar();
-  const int gradeHeight = gradeLine->isVisibleTo(&window_) ? gradeLine->sizeHint().height() : 0;
+  const QStatusBar* gradeLine = StatusLine::Of(window_).Made();
+  const int gradeHeight = gradeLine && gradeLine->isVisibleTo(&window_) ? gradeLine->sizeHint().height() : 0;
   const int height =
       window_.menuBar()->sizeHint().height() + kBoardTop + board + kBoardBottomMargin + gradeHeight;
   return QSize(width, height) + Frame();

@@ -6,6 +6,7 @@
 #include "PlayCommands.h"
 #include "PuzzleCommands.h"
 #include "StatisticsCommands.h"
+#include "StatusLine.h"
 #include "Unit1.h"
 
 namespace sudoku {
@@ -17,7 +18,7 @@ PlayFeatures::PlayFeatures(TForm1& window, IniFile& store)
 
 void PlayFeatures::AddBoardCommands(HintCommand::MoveRunner runMove, std::function<void()> lineChanged) {
   play_ = new PlayCommands(window_);
-  hints_ = new HintCommand(window_.Session(), *window_.Panel, *window_.PlayMI, *window_.statusBar(),
+  hints_ = new HintCommand(window_.Session(), *window_.Panel, *window_.PlayMI, StatusLine::Of(window_),
                            std::move(runMove), std::move(lineChanged));
 }
 

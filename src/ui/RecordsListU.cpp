@@ -67,6 +67,18 @@ void TRecordsListF::MakeControls() {
   TitleL->setFont(PixelFont("MS Sans Serif", 19, true));
   TitleL->setStyleSheet("color: #800080;");  // purple; a style sheet's colour outlasts any skin's palette
 
+  CloseB = new QPushButton(QString::fromUtf8("Закрыть"), this);
+  CloseB->setObjectName("CloseB");
+  CloseB->setGeometry(152, 246, 75, 25);
+  connect(CloseB, &QPushButton::clicked, this, &TRecordsListF::CloseBClick);
+
+  anchors_.Set(TitleL, kAnchorLeft | kAnchorTop | kAnchorRight);
+  designedSize_ = frameGeometry().size();
+  listHint_ = QString::fromUtf8("Таблица рекордов");
+}
+
+QPlainTextEdit* TRecordsListF::RecordsBox() {
+  if (RecordsM) return RecordsM;
   RecordsM = new QPlainTextEdit(this);
   RecordsM->setObjectName("RecordsM");
   RecordsM->setGeometry(8, 32, kListWidth, kListHeight);
@@ -75,19 +87,19 @@ void TRecordsListF::MakeControls() {
   // for a line wider than the screen, so that its time can still be reached.
   RecordsM->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RecordsM->document()->setDocumentMargin(kListMargin);
-  RecordsM->setToolTip(QString::fromUtf8("Таблица рекордов"));
-
-  CloseB = new QPushButton(QString::fromUtf8("Закрыть"), this);
-  CloseB->setObjectName("CloseB");
-  CloseB->setGeometry(152, 246, 75, 25);
-  connect(CloseB, &QPushButton::clicked, this, &TRecordsListF::CloseBClick);
-
-  anchors_.Set(TitleL, kAnchorLeft | kAnchorTop | kAnchorRight);
-  anchors_.Set(RecordsM, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom);
+  RecordsM->setToolTip(listHint_);
+  // Stacked between the title and the button, as if made between them. Made last, it comes after the
+  // button in the focus chain: Tab still goes from one to the other, and the list takes the focus when
+  // the window opens, as the first of the two would.
+  RecordsM->stackUnder(CloseB);
+  anchors_.Set(RecordsM, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom, designedSize_);
+  anchors_.Apply();
+  if (isVisible()) RecordsM->show();
+  if (!focusWidget()) RecordsM->setFocus();
+  return RecordsM;
 }
 
 void TRecordsListF::FormCreate() {
-  RecordsM->resize(kListWidth, kListHeight);
   CloseB->move(CloseB->x(), frameGeometry().height() - kCloseButtonFromBottom);
   anchors_.Set(CloseB, kAnchorLeft | kAnchorBottom);
   const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
@@ -100,11 +112,12 @@ void TRecordsListF::ApplyTexts(const InterfaceStrings& texts) {
   setWindowTitle(PlainText(texts.StrRecordsCaption));
   SetPlainLabelText(TitleL, PlainText(texts.StrRecordsTitle));
   CloseB->setText(CaptionText(texts.StrClose));
-  RecordsM->setToolTip(HintText(texts.StrHintRecords));
+  listHint_ = HintText(texts.StrHintRecords);
+  if (RecordsM) RecordsM->setToolTip(listHint_);
 }
 
 void TRecordsListF::FormShow() {
-  RecordsM->clear();
+  RecordsBox()->clear();
   RecordsListing listing;
   try {
     listing = ListRecords(store_);
@@ -158,6 +171,7 @@ void TRecordsListF::SetListFont() {
 }
 
 void TRecordsListF::showEvent(QShowEvent* event) {
+  RecordsBox();
   if (!listFontSet_) SetListFont();
   QDialog::showEvent(event);
   // A restore from minimised is spontaneous: the list the player sees stays as it is then.

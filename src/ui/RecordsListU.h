@@ -24,8 +24,13 @@ class TRecordsListF : public QDialog {
   explicit TRecordsListF(const IniFile& store, QWidget* parent = nullptr);
 
   QLabel* TitleL = nullptr;
+  // The list, made at the window's first show (or by RecordsBox): the first text box made in the program
+  // lays out a document in the default font, a cost the start-up need not pay for a window seldom opened.
   QPlainTextEdit* RecordsM = nullptr;
   QPushButton* CloseB = nullptr;
+
+  // The list, made at its designed place (following the window's size so far) on first need.
+  QPlainTextEdit* RecordsBox();
 
   void ApplyTexts(const InterfaceStrings& texts);
   void SetErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
@@ -47,6 +52,8 @@ class TRecordsListF : public QDialog {
 
   const IniFile& store_;
   Anchors anchors_;
+  QSize designedSize_;  // the window's size the list's designed place is meant for
+  QString listHint_;
   ErrorReporter reportError_;
   bool listFontSet_ = false;
 };

@@ -3,7 +3,9 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QMenuBar>
 #include <QSlider>
+#include <QStyleOption>
 
 #include "ContrastStyle.h"
 #include "SkinManager.h"
@@ -85,6 +87,31 @@ class ContrastStyleTest : public QObject {
     // The indicator's frame, left of the text.
     const QRect indicator(0, 0, box.height(), box.height());
     QVERIFY2(ContrastingPixels(box, indicator, windowColour) >= 20, "check-box frame");
+  }
+
+  // The menu bar's overflow icon, read when first drawn, is the base style's: the same sizes and pictures
+  // in every mode, at pixel ratios 1 and 2, in either layout direction; other icons come straight from it.
+  void theOverflowIconIsTheBaseStylesIcon() {
+    ContrastStyle& style = ContrastStyle::Installed();
+    QStyle* base = style.baseStyle();
+    QMenuBar bar;  // asks for the icon as it is made
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+      QGuiApplication::setLayoutDirection(direction);
+      const QIcon deferred = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+      QGuiApplication::setLayoutDirection(Qt::LeftToRight);  // the direction of when it was asked for counts
+      QStyleOption option;
+      option.direction = direction;
+      const QIcon direct = base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+      QCOMPARE(deferred.isNull(), direct.isNull());
+      QCOMPARE(deferred.availableSizes(), direct.availableSizes());
+      for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+        for (const qreal ratio : {1.0, 2.0})
+          for (const int side : {12, 16, 24, 32})
+            QCOMPARE(deferred.pixmap(QSize(side, side), ratio, mode).toImage(),
+                     direct.pixmap(QSize(side, side), ratio, mode).toImage());
+    }
+    const QIcon other = style.standardIcon(QStyle::SP_ArrowUp);
+    QCOMPARE(other.pixmap(16).toImage(), base->standardIcon(QStyle::SP_ArrowUp).pixmap(16).toImage());
   }
 };
 

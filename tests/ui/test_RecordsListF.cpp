@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "AppFonts.h"
+#include "OuterSizer.h"
 #include "RecordsListU.h"
 #include "game/RecordsTable.h"
 #include "support/ModalDriver.h"
@@ -24,7 +25,7 @@ class RecordsListFTest : public QObject {
   static QStringList ListShown(TRecordsListF& window) {
     QStringList lines;
     testing::OnNextModal([&](QWidget*) {
-      lines = window.RecordsM->toPlainText().split('\n');
+      lines = window.RecordsBox()->toPlainText().split('\n');
       QTest::mouseClick(window.CloseB, Qt::LeftButton);
       if (window.isVisible()) window.done(QDialog::Rejected);  // reported below instead of hanging
     });
@@ -66,12 +67,12 @@ class RecordsListFTest : public QObject {
     TRecordsListF window(store);
     const QStringList before = ListShown(window);
     testing::OnNextModal([&](QWidget*) {
-      QTest::keyClicks(window.RecordsM, "typed by the player");
+      QTest::keyClicks(window.RecordsBox(), "typed by the player");
       window.close();
     });
     window.exec();
-    QVERIFY(!window.RecordsM->isReadOnly());
-    QVERIFY(window.RecordsM->toPlainText().contains("typed by the player"));
+    QVERIFY(!window.RecordsBox()->isReadOnly());
+    QVERIFY(window.RecordsBox()->toPlainText().contains("typed by the player"));
     QCOMPARE(ListShown(window), before);
   }
 
@@ -116,7 +117,7 @@ class RecordsListFTest : public QObject {
     QTimer::singleShot(5000, &window, &QDialog::reject);
     window.exec();
     QCOMPARE(boxText, QString("'abc' is not a valid integer value"));
-    QCOMPARE(window.RecordsM->toPlainText(), QString());
+    QCOMPARE(window.RecordsBox()->toPlainText(), QString());
   }
 
   // At the designed size every place is in sight, with an empty table and with a name too long for its
@@ -136,21 +137,21 @@ class RecordsListFTest : public QObject {
     QRect lastLine;
     bool scrollBar = true;
     testing::OnNextModal([&](QWidget*) {
-      QTextCursor cursor(window.RecordsM->document()->findBlockByNumber(9));
+      QTextCursor cursor(window.RecordsBox()->document()->findBlockByNumber(9));
       cursor.movePosition(QTextCursor::EndOfBlock);
-      lastLine = window.RecordsM->cursorRect(cursor);
-      scrollBar = window.RecordsM->horizontalScrollBar()->isVisible() ||
-                  window.RecordsM->verticalScrollBar()->isVisible();
+      lastLine = window.RecordsBox()->cursorRect(cursor);
+      scrollBar = window.RecordsBox()->horizontalScrollBar()->isVisible() ||
+                  window.RecordsBox()->verticalScrollBar()->isVisible();
       window.accept();
     });
     window.exec();
-    QCOMPARE(window.RecordsM->blockCount(), 10);
+    QCOMPARE(window.RecordsBox()->blockCount(), 10);
     QVERIFY(!scrollBar);
-    QVERIFY2(lastLine.top() >= 0 && lastLine.bottom() < window.RecordsM->viewport()->height(),
+    QVERIFY2(lastLine.top() >= 0 && lastLine.bottom() < window.RecordsBox()->viewport()->height(),
              qPrintable(QString("line 10 at %1..%2 of %3")
                             .arg(lastLine.top())
                             .arg(lastLine.bottom())
-                            .arg(window.RecordsM->viewport()->height())));
+                            .arg(window.RecordsBox()->viewport()->height())));
   }
 
   // A name longer than its column widens the window until its time shows; one wider than the screen
@@ -174,12 +175,12 @@ class RecordsListFTest : public QObject {
     QRect outer;
     bool scrollBar = false;
     testing::OnNextModal([&](QWidget*) {
-      QTextCursor cursor(window.RecordsM->document()->findBlockByNumber(0));
+      QTextCursor cursor(window.RecordsBox()->document()->findBlockByNumber(0));
       cursor.movePosition(QTextCursor::EndOfBlock);
-      timeEnd = window.RecordsM->cursorRect(cursor);
-      viewportWidth = window.RecordsM->viewport()->width();
+      timeEnd = window.RecordsBox()->cursorRect(cursor);
+      viewportWidth = window.RecordsBox()->viewport()->width();
       outer = window.frameGeometry();
-      scrollBar = window.RecordsM->horizontalScrollBar()->isVisible();
+      scrollBar = window.RecordsBox()->horizontalScrollBar()->isVisible();
       window.accept();
     });
     window.exec();
@@ -199,9 +200,9 @@ class RecordsListFTest : public QObject {
     QCOMPARE(window.objectName(), QString("RecordsListF"));
     QCOMPARE(window.frameGeometry(), QRect(322, 233, 379, 302));  // centred on the 1024 x 768 screen
     QCOMPARE(window.TitleL->geometry(), QRect(8, 0, 353, 24));
-    QCOMPARE(window.RecordsM->geometry(), QRect(8, 32, 353, 204));
+    QCOMPARE(window.RecordsBox()->geometry(), QRect(8, 32, 353, 204));
     QCOMPARE(window.CloseB->geometry(), QRect(152, 246, 75, 25));
-    QCOMPARE(window.RecordsM->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(window.RecordsBox()->lineWrapMode(), QPlainTextEdit::NoWrap);
   }
 
   // The monospaced font is set when the list is first shown, and stays for the next showings.
@@ -209,18 +210,66 @@ class RecordsListFTest : public QObject {
     QTemporaryDir folder;
     const IniFile store = StoreIn(folder);
     TRecordsListF window(store);
-    const QFont created = window.RecordsM->font();
+    const QFont created = window.RecordsBox()->font();
     window.show();
-    QCOMPARE(window.RecordsM->font().family(), InstalledFamily("Courier"));
-    QVERIFY(window.RecordsM->font() != created);
+    QCOMPARE(window.RecordsBox()->font().family(), InstalledFamily("Courier"));
+    QVERIFY(window.RecordsBox()->font() != created);
     // 16 pixels as designed, a little less where the installed stand-in for "Courier" has taller lines
     // (Nimbus Mono PS does); allTenPlacesShowWithoutScrolling checks that the ten lines then fit.
-    QVERIFY(window.RecordsM->font().pixelSize() <= 16 && window.RecordsM->font().pixelSize() >= 12);
-    const QFont shown = window.RecordsM->font();
+    QVERIFY(window.RecordsBox()->font().pixelSize() <= 16 && window.RecordsBox()->font().pixelSize() >= 12);
+    const QFont shown = window.RecordsBox()->font();
     window.hide();
     window.resize(window.width(), window.height() + 100);
     window.show();
-    QCOMPARE(window.RecordsM->font(), shown);
+    QCOMPARE(window.RecordsBox()->font(), shown);
+  }
+
+  // The list is made at the window's first show. Made after the window was resized and its texts were
+  // changed, it stands, reads and is reached by Tab as one made with the
+  // window: first in the Tab order, so focused when the window opens.
+  void theListMadeLateIsTheListMadeAtOnce_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("designed size") << QSize(379, 302);
+    QTest::newRow("wider") << QSize(600, 302);
+    QTest::newRow("taller") << QSize(379, 450);
+    QTest::newRow("wider and taller") << QSize(520, 400);
+  }
+
+  void theListMadeLateIsTheListMadeAtOnce() {
+    QFETCH(QSize, size);
+    QTemporaryDir folder;
+    const IniFile store = StoreIn(folder);
+    const InterfaceStrings texts = EnglishTexts();
+    TRecordsListF atOnce(store);
+    QPlainTextEdit* early = atOnce.RecordsBox();
+    TRecordsListF late(store);
+    QVERIFY(!late.RecordsM);
+    QVERIFY(!late.findChild<QPlainTextEdit*>("RecordsM"));
+    for (TRecordsListF* window : {&atOnce, &late}) {
+      window->ApplyTexts(texts);
+      OuterSizer::Of(window)->Set(size.width(), size.height());  // as a remembered size is given
+      window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QPlainTextEdit* made = late.RecordsM;
+    QVERIFY(made);
+    QCOMPARE(late.RecordsBox(), made);
+    QCOMPARE(made->geometry(), early->geometry());
+    QCOMPARE(made->geometry().bottomRight(), QPoint(size.width() - 19, size.height() - 67));
+    QCOMPARE(made->toolTip(), early->toolTip());
+    QCOMPARE(made->font(), early->font());
+    QCOMPARE(made->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(made->document()->documentMargin(), early->document()->documentMargin());
+    QCOMPARE(made->toPlainText(), early->toPlainText());
+    QVERIFY(QTest::qWaitForWindowActive(&late));
+    QTRY_COMPARE(late.focusWidget(), made);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+      late.CloseB->setFocus();
+      QTest::keyClick(late.CloseB, key);
+      QTRY_COMPARE(late.focusWidget(), made);
+    }
+    QVERIFY(late.children().indexOf(late.TitleL) < late.children().indexOf(made));
+    QVERIFY(late.children().indexOf(made) < late.children().indexOf(late.CloseB));
   }
 
   void wideningKeepsCloseCentredAndStretchesTitleAndList() {
@@ -231,7 +280,7 @@ class RecordsListFTest : public QObject {
     window.resize(600, 400);
     QCOMPARE(window.CloseB->geometry(), QRect(262, 344, 75, 25));  // trunc(600 / 2 - 37.5) = 262
     QCOMPARE(window.TitleL->geometry(), QRect(8, 0, 574, 24));
-    QCOMPARE(window.RecordsM->geometry(), QRect(8, 32, 574, 302));
+    QCOMPARE(window.RecordsBox()->geometry(), QRect(8, 32, 574, 302));
     window.resize(451, 302);
     QCOMPARE(window.CloseB->x(), 188);  // trunc(225.5 - 37.5)
   }

@@ -24,7 +24,7 @@ class RecordsListFramedTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.frameGeometry().size() != window.size());
     QTRY_COMPARE(window.frameGeometry().size(), QSize(379, 302));
-    QCOMPARE(window.RecordsM->geometry(), QRect(8, 32, 353, 204));
+    QCOMPARE(window.RecordsBox()->geometry(), QRect(8, 32, 353, 204));
     QCOMPARE(window.CloseB->geometry(), QRect(152, 246, 75, 25));
   }
 };
