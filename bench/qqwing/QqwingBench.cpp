@@ -14,14 +14,14 @@ namespace sudoku {
 namespace {
 
 // The same puzzles as BM_GradeUniquePuzzle/10: same seed, same count.
-std::vector<std::array<int, kBoardCells>> Difficulty10Puzzles() {
+std::vector<std::array<int, kCellCount>> Difficulty10Puzzles() {
   TElements elements(31337u + 10u);
-  std::vector<std::array<int, kBoardCells>> puzzles;
+  std::vector<std::array<int, kCellCount>> puzzles;
   for (int i = 0; i < 400; ++i) {
     MakeUniquePuzzle(elements, 54);
     const SudokuBoard puzzle = PuzzleOf(elements);
-    std::array<int, kBoardCells> cells{};
-    for (int cell = 0; cell < kBoardCells; ++cell)
+    std::array<int, kCellCount> cells{};
+    for (int cell = 0; cell < kCellCount; ++cell)
       cells[cell] = puzzle[cell];
     puzzles.push_back(cells);
   }

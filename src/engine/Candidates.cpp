@@ -29,7 +29,7 @@ void CandidateBoard::Drop(int cell, int digit) {
 }
 
 bool CandidateBoard::Load(const SudokuBoard& puzzle) {
-  for (int cell = 0; cell < kBoardCells; ++cell) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
     const int digit = puzzle[cell];
     if (digit == 0) continue;
     if (digit > 9 || !Has(cell, digit)) return false;
@@ -54,7 +54,7 @@ bool CandidateBoard::Eliminate(int cell, int digit) {
 }
 
 bool CandidateBoard::Broken() const {
-  for (int cell = 0; cell < kBoardCells; ++cell)
+  for (int cell = 0; cell < kCellCount; ++cell)
     if (values_[cell] == 0 && candidates_[cell] == kNoDigits) return true;
   for (int unit = 0; unit < kUnitCount; ++unit) {
     DigitSet covered = kNoDigits;

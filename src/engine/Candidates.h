@@ -41,8 +41,8 @@ class CandidateBoard {
   SudokuBoard values_{};
   // For each unit and digit, the positions 0..8 where the digit is a candidate, kept with the candidates.
   std::array<std::array<std::uint16_t, 10>, kUnitCount> positions_{};
-  std::array<DigitSet, kBoardCells> candidates_{};
-  int emptyCount_ = kBoardCells;
+  std::array<DigitSet, kCellCount> candidates_{};
+  int emptyCount_ = kCellCount;
 };
 
 }  // namespace sudoku

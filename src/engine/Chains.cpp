@@ -16,7 +16,7 @@ namespace {
 
 // Candidates in the chain's nodes, after the supposition; the longest chain tried.
 constexpr int kMaxChainNodes = 12;
-constexpr int kNodes = kBoardCells * 9;
+constexpr int kNodes = kCellCount * 9;
 
 struct Mode {
   Technique technique;
@@ -49,7 +49,7 @@ class ChainSearch {
  private:
   // Every candidate's strong links on the current board, found once per search.
   void LinkStrongly() {
-    for (int cell = 0; cell < kBoardCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
       const DigitSet candidates = board_.Candidates(cell);
       for (int digit = 1; digit <= 9; ++digit) {
         if (!HasDigit(candidates, digit)) continue;

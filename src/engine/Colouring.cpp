@@ -9,8 +9,8 @@ namespace {
 constexpr std::int8_t kUncoloured = -1;
 
 struct Colouring {
-  std::array<std::int8_t, kBoardCells> colour{};
-  std::array<std::int8_t, kBoardCells> component{};
+  std::array<std::int8_t, kCellCount> colour{};
+  std::array<std::int8_t, kCellCount> component{};
   std::vector<std::uint8_t> order;  // every coloured cell, component by component
 };
 
@@ -30,7 +30,7 @@ Colouring ColourDigit(const CandidateBoard& board, int digit) {
   result.colour.fill(kUncoloured);
   result.component.fill(kUncoloured);
   std::int8_t components = 0;
-  for (int start = 0; start < kBoardCells; ++start) {
+  for (int start = 0; start < kCellCount; ++start) {
     if (!board.Has(start, digit) || result.colour[start] != kUncoloured) continue;
     std::size_t head = result.order.size();
     result.order.push_back(static_cast<std::uint8_t>(start));
@@ -71,7 +71,7 @@ std::optional<Step> ComponentStep(const CandidateBoard& board, const Colouring& 
   }
   if (step.eliminations.empty()) {
     // A cell outside that sees both colours loses the digit, for one colour holds it.
-    for (int cell = 0; cell < kBoardCells; ++cell) {
+    for (int cell = 0; cell < kCellCount; ++cell) {
       if (!board.Has(cell, digit) || colouring.component[cell] == component) continue;
       bool seesA = false, seesB = false;
       for (const auto c : sides[0])

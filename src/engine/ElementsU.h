@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 
+#include "util/CellCount.h"
 #include "util/DigitSet.h"
 
 namespace sudoku {
@@ -28,7 +29,7 @@ class TElements {
   std::array<DigitSet, 10> ColFree{};
   std::array<std::array<DigitSet, 4>, 4> BlockFree{};   // [block column 1..3][block row 1..3]
   std::array<std::array<std::uint8_t, 10>, 10> Grid{};  // [column 1..9][row 1..9]; 0 = not filled
-  std::array<std::uint8_t, 81> Shown{};                 // by cell index; 1 = a given
+  std::array<std::uint8_t, kCellCount> Shown{};         // by cell index; 1 = a given
 
   // Every free set back to {1..9} and every Grid entry to 0; Shown is left alone.
   void Reset();
@@ -46,7 +47,7 @@ class TElements {
   // A uniformly random digit of the set, 0 for the empty set; bits outside 1..9 are ignored.
   int RandomDigit(DigitSet set);
   // A uniformly random member of the set of cell indexes, 0 for the empty set.
-  int RandomCell(const std::bitset<81>& cells);
+  int RandomCell(const std::bitset<kCellCount>& cells);
 
   // True when the last Generate filled the whole grid (and no Reset has emptied it since).
   bool GridComplete() const;

@@ -16,20 +16,20 @@ constexpr std::array<std::array<std::uint8_t, 9>, kUnitCount> MakeUnitCells() {
   return units;
 }
 
-constexpr std::array<std::array<std::uint8_t, 3>, kBoardCells> MakeCellUnits() {
-  std::array<std::array<std::uint8_t, 3>, kBoardCells> units{};
-  for (int cell = 0; cell < kBoardCells; ++cell)
+constexpr std::array<std::array<std::uint8_t, 3>, kCellCount> MakeCellUnits() {
+  std::array<std::array<std::uint8_t, 3>, kCellCount> units{};
+  for (int cell = 0; cell < kCellCount; ++cell)
     units[cell] = {static_cast<std::uint8_t>(RowUnit(RowOf(cell))),
                    static_cast<std::uint8_t>(ColumnUnit(ColumnOf(cell))),
                    static_cast<std::uint8_t>(BoxUnit(BoxOf(cell)))};
   return units;
 }
 
-constexpr std::array<std::array<std::uint8_t, 20>, kBoardCells> MakePeers() {
-  std::array<std::array<std::uint8_t, 20>, kBoardCells> peers{};
-  for (int cell = 0; cell < kBoardCells; ++cell) {
+constexpr std::array<std::array<std::uint8_t, 20>, kCellCount> MakePeers() {
+  std::array<std::array<std::uint8_t, 20>, kCellCount> peers{};
+  for (int cell = 0; cell < kCellCount; ++cell) {
     int count = 0;
-    for (int other = 0; other < kBoardCells; ++other)
+    for (int other = 0; other < kCellCount; ++other)
       if (Sees(cell, other)) peers[cell][count++] = static_cast<std::uint8_t>(other);
   }
   return peers;

@@ -5,9 +5,10 @@
 #include <array>
 #include <cstdint>
 
+#include "util/CellCount.h"
+
 namespace sudoku {
 
-inline constexpr int kBoardCells = 81;
 inline constexpr int kUnitCount = 27;
 
 // Units are numbered 0..8 for the rows, 9..17 for the columns and 18..26 for the boxes (boxes row-major).

@@ -8,7 +8,7 @@ namespace sudoku {
 
 SudokuBoard PuzzleOf(const TElements& elements) {
   SudokuBoard puzzle{};
-  for (int cell = 0; cell < kBoardCells; ++cell)
+  for (int cell = 0; cell < kCellCount; ++cell)
     if (elements.Shown[cell] != 0) puzzle[cell] = elements.Grid[cell % 9 + 1][cell / 9 + 1];
   return puzzle;
 }

@@ -36,11 +36,11 @@ std::optional<std::string> RuleBroken(const SudokuBoard& board) {
 
 ParsedLine Parse(std::string_view line) {
   ParsedLine parsed;
-  if (line.size() < kBoardCells) {
+  if (line.size() < kCellCount) {
     parsed.problem = "too short: " + std::to_string(line.size()) + " characters, a puzzle has 81";
     return parsed;
   }
-  for (int cell = 0; cell < kBoardCells; ++cell) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
     const char c = line[cell];
     if (c == '.' || (c >= '0' && c <= '9')) {
       parsed.board[cell] = static_cast<std::uint8_t>(c == '.' ? 0 : c - '0');
@@ -54,8 +54,8 @@ ParsedLine Parse(std::string_view line) {
 }
 
 std::string BoardText(const SudokuBoard& board) {
-  std::string text(kBoardCells, '.');
-  for (int cell = 0; cell < kBoardCells; ++cell)
+  std::string text(kCellCount, '.');
+  for (int cell = 0; cell < kCellCount; ++cell)
     if (board[cell] != 0) text[cell] = static_cast<char>('0' + board[cell]);
   return text;
 }

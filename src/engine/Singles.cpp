@@ -4,7 +4,7 @@
 namespace sudoku {
 
 std::optional<Step> FindNakedSingle(const CandidateBoard& board) {
-  for (int cell = 0; cell < kBoardCells; ++cell) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
     const DigitSet candidates = board.Candidates(cell);
     if (board.Value(cell) != 0 || BitCount(candidates) != 1) continue;
     const int digit = std::countr_zero(static_cast<unsigned>(candidates));

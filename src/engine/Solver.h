@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 
+#include "util/CellCount.h"
+
 namespace sudoku {
 
 // A board by cell index, row-major (index = (row - 1) * 9 + column - 1); 0 marks an empty cell.
-using SudokuBoard = std::array<std::uint8_t, 81>;
+using SudokuBoard = std::array<std::uint8_t, kCellCount>;
 
 // The number of ways to fill the empty cells under the Sudoku rules, counted up to `limit` and no further:
 // a limit of 2 tells "one" from "several". A board whose digits already break the rules, or that holds a

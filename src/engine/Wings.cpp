@@ -48,7 +48,7 @@ std::optional<Step> FindWingAt(const CandidateBoard& board, int pivot, bool xyz)
 }
 
 std::optional<Step> FindWing(const CandidateBoard& board, bool xyz) {
-  for (int pivot = 0; pivot < kBoardCells; ++pivot) {
+  for (int pivot = 0; pivot < kCellCount; ++pivot) {
     if (BitCount(board.Candidates(pivot)) != (xyz ? 3 : 2)) continue;
     if (auto step = FindWingAt(board, pivot, xyz)) return step;
   }
@@ -87,10 +87,10 @@ std::optional<Step> FindXYZWing(const CandidateBoard& board) {
 }
 
 std::optional<Step> FindWWing(const CandidateBoard& board) {
-  for (int p = 0; p < kBoardCells; ++p) {
+  for (int p = 0; p < kCellCount; ++p) {
     const DigitSet pair = board.Candidates(p);
     if (BitCount(pair) != 2) continue;
-    for (int q = p + 1; q < kBoardCells; ++q) {
+    for (int q = p + 1; q < kCellCount; ++q) {
       if (board.Candidates(q) != pair || Sees(p, q)) continue;
       const int low = OnlyDigit(pair);
       const int high = 31 - std::countl_zero(static_cast<unsigned>(pair));

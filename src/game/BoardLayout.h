@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "util/CellCount.h"
+
 namespace sudoku {
 
 struct Rect {
@@ -41,7 +43,7 @@ struct CellFont {
 struct BoardGeometry {
   int CellWidth = 0;   // 0 to kMaxCellPixels
   int CellHeight = 0;  // 0 to kMaxCellPixels
-  std::array<Rect, 81> Cells{};
+  std::array<Rect, kCellCount> Cells{};
   CellFont SolvedFont;  // "Times New Roman", (w + h) div 4 points, 1 to kMaxCellFontPoints
   CellFont MarksFont;   // "Courier New", trunc((w + h) / 12) points, 1 to kMaxCellFontPoints
   const CellFont& FontFor(bool solved) const { return solved ? SolvedFont : MarksFont; }

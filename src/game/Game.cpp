@@ -24,6 +24,11 @@ std::string MarksText(DigitSet marks) {
   return text;
 }
 
+std::string CellText(const GameCell& cell) {
+  if (cell.Solved) return std::to_string(cell.Solution);
+  return cell.MarksStored || cell.Marks != kNoDigits ? MarksText(cell.Marks) : std::string();
+}
+
 Game::Game() {
   PlaceCells();
 }
@@ -126,24 +131,21 @@ void Game::ClearCell(int index) {
   GameCell& cell = Cells[index];
   cell.Solution = 0;
   cell.Marks = kNoDigits;
-  cell.Pressed = false;
-  cell.Text.clear();
   cell.Solved = false;
   cell.Given = false;
+  cell.MarksStored = false;
 }
 
 void Game::OpenCell(int index) {
   CheckIndex(index);
   GameCell& cell = Cells[index];
-  cell.Text = std::to_string(cell.Solution);
-  cell.Pressed = true;
   cell.Solved = true;
 }
 
 void Game::SetCellMarks(int index, DigitSet marks) {
   CheckIndex(index);
   Cells[index].Marks = marks;
-  Cells[index].Text = MarksText(marks);
+  Cells[index].MarksStored = true;
 }
 
 ColRow Game::IndexToColRow(int index) {

@@ -15,7 +15,7 @@
 
 namespace sudoku {
 
-// One cell of the board: its game fields and what its button shows.
+// One cell of the board: its game fields. What its button shows is CellText and CellPressed.
 struct GameCell {
   std::uint8_t Solution = 0;  // the digit that belongs here; 0 only while cleared
   DigitSet Marks = kNoDigits;
@@ -23,8 +23,9 @@ struct GameCell {
   std::uint8_t Row = 1;     // 1..9
   bool Solved = false;
   bool Given = false;  // shown from the start of the game, not entered by the player
-  bool Pressed = false;
-  std::string Text;  // "", a digit, or three lines of marks joined by CR LF
+  // Marks were stored in this cell since it was last cleared: it shows their three lines even once none
+  // is left.
+  bool MarksStored = false;
 };
 
 struct ColRow {
@@ -44,6 +45,14 @@ enum class Verdict {
 
 // The three lines of pencil marks, 5 characters each, joined by CR LF: {1, 5, 9} -> "1    \r\n  5  \r\n 9".
 std::string MarksText(DigitSet marks);
+// What the cell's button reads: its digit when solved, else its marks (MarksText), even when all were
+// cleared again; "" for a cell where no marks were ever stored.
+std::string CellText(const GameCell& cell);
+// A cell's button is shown pressed when the cell is solved, or while the window holds it down (its chooser
+// is open, or a wrong digit was judged there and the cell not yet released).
+constexpr bool CellPressed(const GameCell& cell, bool held) {
+  return cell.Solved || held;
+}
 
 class Game {
  public:
@@ -102,11 +111,9 @@ class Game {
   // Judges digit 1..9 in cell `index` and applies it to the board (the cell opens, or the mistake is
   // counted); asks and shows nothing. Any other digit throws std::out_of_range.
   Verdict JudgeDigit(int index, int digit);
-  // Stores the marks of an unsolved cell and shows it released, as the chooser closed without a digit does;
-  // false, and nothing changed, for a solved cell.
+  // Stores the marks of an unsolved cell, as the chooser closed without a digit does; false, and nothing
+  // changed, for a solved cell.
   bool StoreMarks(int index, DigitSet marks);
-  // Shows the cell pressed while the player chooses its value.
-  void PressCell(int index);
 
   // The clock: one second on, and switching it; SwitchClock is true when the state changed.
   void Timer1Timer();

@@ -14,11 +14,6 @@ void CheckDigit(int digit) {
 
 }  // namespace
 
-void Game::PressCell(int index) {
-  CheckIndex(index);
-  Cells[index].Pressed = true;
-}
-
 // Only the digit that the generator placed is right: a digit that fits its row, column and block but
 // differs from the solution is wrong.
 Verdict Game::VerdictFor(int index, int digit) const {
@@ -45,7 +40,6 @@ bool Game::StoreMarks(int index, DigitSet marks) {
   CheckIndex(index);
   if (Cells[index].Solved) return false;
   SetCellMarks(index, marks);
-  Cells[index].Pressed = false;
   return true;
 }
 

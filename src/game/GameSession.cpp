@@ -95,7 +95,7 @@ void GameSession::EndGame(GameEnd end) {
 PressOutcome GameSession::Press(int index, MouseButton button, const CellFrame& frame) {
   const GameCell& cell = game_.Cells.at(static_cast<std::size_t>(index));
   if (cell.Solved) return PressOutcome::Ignored;
-  game_.PressCell(index);
+  view_.HoldCell(index, true);
   view_.ShowCell(index);
 
   IPlayerDialogs& dialogs = Dialogs();
@@ -116,7 +116,7 @@ PressOutcome GameSession::Press(int index, MouseButton button, const CellFrame& 
 
 PressOutcome GameSession::Enter(int index, int digit) {
   if (game_.VerdictFor(index, digit) == Verdict::Ignored) return PressOutcome::Ignored;
-  game_.PressCell(index);
+  view_.HoldCell(index, true);
   view_.ShowCell(index);
   return Judge(index, digit);
 }
@@ -173,6 +173,7 @@ bool GameSession::StoreMarks(int index, DigitSet marks) {
   const GameCell& cell = game_.Cells.at(static_cast<std::size_t>(index));
   if (!cell.Solved && cell.Marks != marks && inProgress_) RecordStep();
   if (!game_.StoreMarks(index, marks)) return false;
+  view_.HoldCell(index, false);
   view_.PanelResize();
   return true;
 }
@@ -215,8 +216,11 @@ bool GameSession::Redo() {
 }
 
 // Undo never reaches past the game's start nor out of a finished game: the history is emptied then.
+// A hidden cell held down (a wrong digit judged there, or its chooser open) comes back released.
 bool GameSession::StepHistory(bool (UndoHistory::*step)(UndoHistory::Board&)) {
   if (!inProgress_ || !(history_.*step)(game_.Cells)) return false;
+  for (int k = 0; k < kCellCount; ++k)
+    if (!game_.Cells[static_cast<std::size_t>(k)].Solved) view_.HoldCell(k, false);
   view_.PanelResize();
   return true;
 }

@@ -59,6 +59,9 @@ class IGameView {
   virtual int PanelCellCount() const = 0;
   // One cell's text or pressed state changed.
   virtual void ShowCell(int index) = 0;
+  // The cell's button is held down (its chooser is open, and it stays down after a wrong digit) or released
+  // (the chooser closed without a digit); a replaced board releases every cell.
+  virtual void HoldCell(int index, bool held) = 0;
   // Cells changed their solved state or text: lay the board out again and show every cell and label.
   virtual void PanelResize() = 0;
   // The clock was switched; the one-second ticks start a fresh period when switched on.

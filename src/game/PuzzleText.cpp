@@ -3,10 +3,10 @@
 
 #include <cstddef>
 
+#include "util/CellCount.h"
+
 namespace sudoku {
 namespace {
-
-constexpr int kCells = 81;
 
 // One cell of a text: its digit (0 for empty), its line, and whether it is a dash on a rule line.
 struct TextCell {
@@ -95,12 +95,12 @@ PuzzleReading CountError(const std::vector<TextCell>& cells, int lastLine) {
   if (cells.empty()) {
     failure.Error = PuzzleTextError::Empty;
     failure.Line = lastLine;
-  } else if (cells.size() < kCells) {
+  } else if (cells.size() < kCellCount) {
     failure.Error = PuzzleTextError::TooFew;
     failure.Line = cells.back().Line;
   } else {
     failure.Error = PuzzleTextError::TooMany;
-    failure.Line = cells[cells.size() > 2 * kCells ? 2 * kCells : kCells].Line;
+    failure.Line = cells[cells.size() > 2 * kCellCount ? 2 * kCellCount : kCellCount].Line;
   }
   return failure;
 }
@@ -108,15 +108,15 @@ PuzzleReading CountError(const std::vector<TextCell>& cells, int lastLine) {
 // The givens and the board as played; a played board must keep every given.
 PuzzleReading FromCells(const std::vector<TextCell>& cells) {
   PuzzleReading reading;
-  for (int k = 0; k < kCells; ++k)
+  for (int k = 0; k < kCellCount; ++k)
     reading.Givens[k] = cells[k].Digit;
-  if (cells.size() == kCells) return reading;
+  if (cells.size() == kCellCount) return reading;
   SudokuBoard played{};
-  for (int k = 0; k < kCells; ++k) {
-    played[k] = cells[kCells + k].Digit;
+  for (int k = 0; k < kCellCount; ++k) {
+    played[k] = cells[kCellCount + k].Digit;
     if (reading.Givens[k] != 0 && played[k] != reading.Givens[k]) {
       reading.Error = PuzzleTextError::WrongDigit;
-      reading.Line = cells[kCells + k].Line;
+      reading.Line = cells[kCellCount + k].Line;
       return reading;
     }
   }
@@ -125,14 +125,14 @@ PuzzleReading FromCells(const std::vector<TextCell>& cells) {
 }
 
 bool WholeCount(std::size_t count) {
-  return count == kCells || count == 2 * kCells;
+  return count == kCellCount || count == 2 * kCellCount;
 }
 
 // A collection's line: its first 81 cells, and anything after a blank behind them.
 PuzzleReading ReadCollectionLine(std::string_view line, int number) {
   std::size_t end = 0;
   int cells = 0;
-  while (end < line.size() && cells < kCells) {
+  while (end < line.size() && cells < kCellCount) {
     if (!IsSpace(line[end]) && !IsFrame(line[end])) ++cells;
     ++end;
   }

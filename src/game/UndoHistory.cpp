@@ -6,18 +6,10 @@
 namespace sudoku {
 namespace {
 
-// A hidden cell shows pressed only while its chooser is open: a snapshot taken then must not bring that
-// back.
-UndoHistory::Board Released(UndoHistory::Board board) {
-  for (GameCell& cell : board)
-    if (!cell.Solved) cell.Pressed = false;
-  return board;
-}
-
 bool MoveBoard(std::vector<UndoHistory::Board>& from, std::vector<UndoHistory::Board>& to,
                UndoHistory::Board& current) {
   if (from.empty()) return false;
-  to.push_back(Released(current));
+  to.push_back(current);
   current = std::move(from.back());
   from.pop_back();
   return true;
@@ -26,7 +18,7 @@ bool MoveBoard(std::vector<UndoHistory::Board>& from, std::vector<UndoHistory::B
 }  // namespace
 
 void UndoHistory::Record(const Board& before) {
-  undo_.push_back(Released(before));
+  undo_.push_back(before);
   redo_.clear();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "storage/SettingsKeys.h"
+#include "util/CellCount.h"
 #include "util/Errors.h"
 #include "util/functions.h"
 
@@ -88,14 +89,15 @@ bool AllCharactersIn(std::string_view text, char low, char high) {
 SavedGameReading ParseTexts(const StoredTexts& texts) {
   const auto refuse = [](SavedGameRefusal refusal) { return SavedGameReading{std::nullopt, refusal}; };
   const std::string_view tail = texts.Tail;
-  if (texts.Solution.size() != 81 || texts.Solved.size() != 81 || tail.size() < kTailDigits + 3)
+  if (texts.Solution.size() != kCellCount || texts.Solved.size() != kCellCount ||
+      tail.size() < kTailDigits + 3)
     return refuse(SavedGameRefusal::Length);
   if (!AllCharactersIn(texts.Solution, '1', '9') || !AllCharactersIn(texts.Solved, '0', '1') ||
       !AllCharactersIn(tail, '0', '9')) {
     return refuse(SavedGameRefusal::Digit);
   }
   SavedGame game;
-  for (std::size_t k = 0; k < 81; ++k) {
+  for (std::size_t k = 0; k < kCellCount; ++k) {
     game.Solution[k] = static_cast<std::uint8_t>(texts.Solution[k] - '0');
     game.Solved[k] = texts.Solved[k] == '1';
   }
@@ -201,7 +203,7 @@ bool ReadEntered(const IniFile& store, const std::string& gameDigest) {
 void StoreSavedGame(IniWriter& store, const SavedGame& game) {
   std::string solution;
   std::string solved;
-  for (std::size_t k = 0; k < 81; ++k) {
+  for (std::size_t k = 0; k < kCellCount; ++k) {
     solution += static_cast<char>('0' + game.Solution[k]);
     solved += ChooseText(game.Solved[k] ? 1 : 0, "1", "0");
   }
@@ -215,7 +217,7 @@ void StoreSavedGame(IniWriter& store, const SavedGame& game) {
     const std::string digits = solution.substr(group * kSolutionGroupLength, kSolutionGroupLength);
     store.WriteString(kSavedGameSection, kSaveKeys[kFirstSolutionKey + group], ConvertBase(digits, 10, 16));
   }
-  const std::string tail = solution.substr(81 - kTailDigits) + state;
+  const std::string tail = solution.substr(kCellCount - kTailDigits) + state;
   store.WriteString(kSavedGameSection, kSaveKeys[kTailKey], ConvertBase(tail, 10, 16));
   const std::string digest = Md5Text(solution + solved + state);
   store.WriteString(kSavedGameSection, kSaveKeys[kDigestKey], digest);

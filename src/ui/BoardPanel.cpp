@@ -96,6 +96,16 @@ void BoardPanel::ShowCell(int index) {
   if (index == cursor_) ShowCursorName();
 }
 
+void BoardPanel::HoldCell(int index, bool held) {
+  cells_.at(index)->SetHeld(held);
+  ShowCell(index);
+}
+
+void BoardPanel::ReleaseCells() {
+  for (TMyButton* cell : cells_)
+    cell->SetHeld(false);
+}
+
 void BoardPanel::ShowCells() {
   for (TMyButton* cell : cells_)
     cell->ShowCell();

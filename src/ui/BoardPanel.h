@@ -38,6 +38,10 @@ class BoardPanel : public QFrame {
   // Places and fonts of the cells for the panel's size and `blockGap`, and every cell shown again.
   void LayOut(int blockGap);
   void ShowCell(int index);
+  // Holds cell `index` down, or releases it, and shows it.
+  void HoldCell(int index, bool held);
+  // A new board: no cell is held down.
+  void ReleaseCells();
   // The cells' texts and spoken names again, e.g. in a new language.
   void ShowCells();
   // The hint's layer and the aids' layer of the cells' emphasis; each leaves the other as it is.

@@ -59,6 +59,10 @@ void MainWindowView::ShowCell(int index) {
   form_.Panel->ShowCell(index);
 }
 
+void MainWindowView::HoldCell(int index, bool held) {
+  form_.Panel->HoldCell(index, held);
+}
+
 void MainWindowView::PanelResize() {
   form_.Panel->LayOut(static_cast<int>(std::min<std::uint32_t>(form_.BlockGap, kMaxBlockGap)));
   ShowLabels();
@@ -69,6 +73,7 @@ void MainWindowView::SetClockRunning(bool on) {
 }
 
 void MainWindowView::BoardReplaced() {
+  form_.Panel->ReleaseCells();
   if (form_.features_) form_.features_->EndHint();
   form_.Panel->PlaceCursorAtStart();
 }

@@ -28,6 +28,7 @@ class MainWindowView : public IGameView, public IBoardSettings {
   // IGameView
   int PanelCellCount() const override;
   void ShowCell(int index) override;
+  void HoldCell(int index, bool held) override;
   void PanelResize() override;
   void SetClockRunning(bool on) override;
   void BoardReplaced() override;

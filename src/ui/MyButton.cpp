@@ -24,9 +24,10 @@ TMyButton::TMyButton(const GameCell& cell, int index, const CellLook& look, QWid
 void TMyButton::ShowCell() {
   // Qt breaks lines at "\n" only; the game joins the lines of marks with CR LF.
   const QString text =
-      QString::fromStdString(cell_.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      QString::fromStdString(CellText(cell_)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (text != this->text()) setText(text);
-  if (isChecked() != cell_.Pressed) setChecked(cell_.Pressed);
+  const bool pressed = CellPressed(cell_, held_);
+  if (isChecked() != pressed) setChecked(pressed);
   // The button's own text is the digit or three lines of marks; a screen reader gets the whole cell.
   const QString name = QString::fromStdString(CellSpokenName(cell_, SpeechLanguageOf(Texts())));
   if (name != accessibleName()) setAccessibleName(name);

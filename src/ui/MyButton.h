@@ -32,6 +32,10 @@ class TMyButton : public QToolButton {
 
   // The cell's text, pressed state and spoken name as the game holds them now.
   void ShowCell();
+  // Held down while the cell's chooser is open (and after a wrong digit, until released): shown pressed
+  // though the cell is unsolved. Shown at the next ShowCell.
+  void SetHeld(bool held) { held_ = held; }
+  bool Held() const { return held_; }
   void ShowFont(const CellFont& font);
   // Whether the keyboard cursor's frame is drawn on this cell.
   void SetCursorShown(bool on);
@@ -68,6 +72,7 @@ class TMyButton : public QToolButton {
   int index_;
   const CellLook& look_;
   CellFont font_;
+  bool held_ = false;
   bool cursorShown_ = false;
   bool cursorActive_ = true;
   CellEmphasis emphasis_;

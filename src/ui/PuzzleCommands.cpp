@@ -34,14 +34,14 @@ constexpr qint64 kMaxPuzzleFileBytes = 16 * 1024 * 1024;
 
 SudokuBoard GivensOnBoard(const Game& game) {
   SudokuBoard givens{};
-  for (int k = 0; k < 81; ++k)
+  for (int k = 0; k < kCellCount; ++k)
     if (game.Cells[k].Given) givens[k] = game.Cells[k].Solution;
   return givens;
 }
 
 SudokuBoard PlayedBoard(const Game& game) {
   SudokuBoard played{};
-  for (int k = 0; k < 81; ++k)
+  for (int k = 0; k < kCellCount; ++k)
     if (game.Cells[k].Solved) played[k] = game.Cells[k].Solution;
   return played;
 }

@@ -37,7 +37,7 @@ QFont BoardFont(double pixelSize, bool bold) {
 void PaintBoard(QPainter& painter, const QRectF& square, const SudokuBoard& digits) {
   const double cell = square.width() / 9.0;
   painter.setFont(BoardFont(cell * 0.62, false));
-  for (int k = 0; k < 81; ++k) {
+  for (int k = 0; k < kCellCount; ++k) {
     if (digits[k] == 0) continue;
     const QRectF place(square.left() + (k % 9) * cell, square.top() + (k / 9) * cell, cell, cell);
     painter.drawText(place, Qt::AlignCenter, QString::number(digits[k]));

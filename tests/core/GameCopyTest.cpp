@@ -14,13 +14,22 @@ using testing::FirstHiddenCell;
 
 static_assert(std::is_copy_constructible_v<Game> && std::is_copy_assignable_v<Game>);
 
+// The last hidden cell: the original's marks are in the first.
+int LastHiddenCell(const Game& game) {
+  for (int k = kCellCount - 1; k >= 0; --k)
+    if (!game.Cells[k].Solved) return k;
+  return -1;
+}
+
 void ExpectSameState(const Game& actual, const Game& expected, const char* what) {
   testing::ExpectSameGame(actual.Saved(), expected.Saved());
   EXPECT_EQ(actual.Saved().Given, expected.Saved().Given) << what;
   EXPECT_EQ(actual.Saved().Marks, expected.Saved().Marks) << what;
   for (int k = 0; k < kCellCount; ++k) {
-    EXPECT_EQ(actual.Cells[k].Pressed, expected.Cells[k].Pressed) << what << " cell " << k;
-    EXPECT_EQ(actual.Cells[k].Text, expected.Cells[k].Text) << what << " cell " << k;
+    EXPECT_EQ(CellPressed(actual.Cells[k], false), CellPressed(expected.Cells[k], false))
+        << what << " cell " << k;
+    EXPECT_EQ(CellText(actual.Cells[k]), CellText(expected.Cells[k])) << what << " cell " << k;
+    EXPECT_EQ(actual.Cells[k].MarksStored, expected.Cells[k].MarksStored) << what << " cell " << k;
   }
   EXPECT_EQ(actual.Elements.Grid, expected.Elements.Grid) << what;
   EXPECT_EQ(actual.Elements.Shown, expected.Elements.Shown) << what;
@@ -51,7 +60,9 @@ TEST(GameCopy, OperationsOnACopyLeaveTheOriginalUnchanged) {
          g.JudgeDigit(FirstHiddenCell(g), testing::WrongDigitFor(g.Cells[FirstHiddenCell(g)]));
        }},
       {"marks", [](Game& g) { g.StoreMarks(FirstHiddenCell(g), DigitBit(3) | DigitBit(8)); }},
-      {"pressed", [](Game& g) { g.PressCell(FirstHiddenCell(g)); }},
+      {"marks stored and cleared in an untouched cell",
+       [](Game& g) { g.StoreMarks(LastHiddenCell(g), kNoDigits); }},
+      {"opened cell", [](Game& g) { g.OpenCell(FirstHiddenCell(g)); }},
       {"clock tick", [](Game& g) { g.Timer1Timer(); }},
       {"clock stopped", [](Game& g) { g.SwitchClock(false); }},
       {"cleared cell", [](Game& g) { g.ClearCell(0); }},
@@ -89,6 +100,8 @@ TEST(GameCopy, ACopyIsTheWholeGame) {
   original.JudgeDigit(FirstHiddenCell(original),
                       testing::WrongDigitFor(original.Cells[FirstHiddenCell(original)]));
   original.StoreMarks(FirstHiddenCell(original), DigitBit(6));
+  original.StoreMarks(LastHiddenCell(original), kNoDigits);
+  ASSERT_TRUE(original.Cells[LastHiddenCell(original)].MarksStored);
   Game assigned(99);
   assigned = original;
   ExpectSameState(Game(original), original, "constructed");

@@ -45,11 +45,11 @@ TEST_F(NewGameTest, LeavesGivensOpenAndHiddenCellsClearHoldingTheirSolution) {
     EXPECT_GE(cell.Solution, 1);
     EXPECT_EQ(cell.Marks, kNoDigits);
     if (game.Elements.Shown[k] == 1) {
-      EXPECT_TRUE(cell.Solved && cell.Pressed) << k;
-      EXPECT_EQ(cell.Text, std::to_string(cell.Solution));
+      EXPECT_TRUE(cell.Solved && view.Pressed(game, k)) << k;
+      EXPECT_EQ(CellText(cell), std::to_string(cell.Solution));
     } else {
-      EXPECT_FALSE(cell.Solved || cell.Pressed) << k;
-      EXPECT_EQ(cell.Text, "");
+      EXPECT_FALSE(cell.Solved || view.Pressed(game, k)) << k;
+      EXPECT_EQ(CellText(cell), "");
     }
   }
   EXPECT_EQ(game.MistakeCount, 0);
@@ -79,7 +79,7 @@ TEST_F(NewGameTest, BoardWithoutEightyOneCellsStopsAfterResettingTheCounters) {
   EXPECT_EQ(game.TimeLText(), "0:00:00");
   EXPECT_EQ(game.ElapsedSeconds, 1);  // the count and the board stay as they were
   for (int k = 0; k < kCellCount; ++k)
-    EXPECT_EQ(game.Cells[k].Text, before[k].Text);
+    EXPECT_EQ(CellText(game.Cells[k]), CellText(before[k]));
   EXPECT_EQ(game.Elements.Grid, gridBefore);
   EXPECT_EQ(game.Elements.Shown, shownBefore);
   EXPECT_TRUE(game.ClockOn());
@@ -119,7 +119,7 @@ TEST_F(NewGameTest, TickingTrainingKeepsTheGameAndUntickingStartsANewOne) {
   EXPECT_TRUE(game.Training() && game.TreningErrLVisible());
   EXPECT_EQ(game.MistakeCount, 1);
   EXPECT_EQ(game.ElapsedSeconds, 1);
-  EXPECT_EQ(game.Cells[0].Text, board[0].Text);
+  EXPECT_EQ(CellText(game.Cells[0]), CellText(board[0]));
   session.ChangeTraining(false);
   EXPECT_FALSE(game.TreningErrLVisible());
   EXPECT_EQ(game.MistakeCount, 0);
@@ -169,6 +169,30 @@ TEST(MarksText, LaysTheMarksOutInThreeLinesOfFive) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(MarksText(c.marks), c.text) << c.marks;
+}
+
+// A solved cell reads its digit whatever marks it kept; an open one its marks, or nothing without any.
+TEST(CellText, ShowsTheDigitOfASolvedCellElseItsMarks) {
+  struct Case {
+    bool solved;
+    DigitSet marks;
+    const char* text;
+  };
+  const Case cases[] = {
+      {true, kNoDigits, "7"},
+      {true, DigitBit(2), "7"},
+      {false, DigitBit(1) | DigitBit(5) | DigitBit(9), "1    \r\n  5  \r\n    9"},
+      {false, kNoDigits, ""},
+  };
+  for (const Case& c : cases) {
+    GameCell cell;
+    cell.Solution = 7;
+    cell.Solved = c.solved;
+    cell.Marks = c.marks;
+    EXPECT_EQ(CellText(cell), c.text) << c.solved << " " << c.marks;
+    EXPECT_EQ(CellPressed(cell, false), c.solved);
+    EXPECT_TRUE(CellPressed(cell, true));
+  }
 }
 
 TEST_F(NewGameTest, ClockCountsTicksAndShowsThem) {

@@ -76,16 +76,16 @@ TEST_F(PressTest, ClosingWithoutADigitStoresTheMarksAndReleasesTheCell) {
   EXPECT_EQ(Press(cell, 0, MouseButton::Left, DigitBit(1) | DigitBit(5) | DigitBit(9)),
             PressOutcome::MarksStored);
   EXPECT_EQ(game.Cells[cell].Marks, DigitBit(1) | DigitBit(5) | DigitBit(9));
-  EXPECT_EQ(game.Cells[cell].Text, "1    \r\n  5  \r\n    9");
-  EXPECT_FALSE(game.Cells[cell].Pressed);
+  EXPECT_EQ(CellText(game.Cells[cell]), "1    \r\n  5  \r\n    9");
+  EXPECT_FALSE(view.Pressed(game, cell));
   EXPECT_FALSE(game.Cells[cell].Solved);
   EXPECT_EQ(view.shownCells, std::vector<int>{cell});  // shown pressed while the chooser was open
 }
 
 TEST_F(PressTest, RightDigitOpensTheCellAndTheGameGoesOn) {
   EXPECT_EQ(Press(cell, Solution()), PressOutcome::Right);
-  EXPECT_TRUE(game.Cells[cell].Solved && game.Cells[cell].Pressed);
-  EXPECT_EQ(game.Cells[cell].Text, std::to_string(Solution()));
+  EXPECT_TRUE(game.Cells[cell].Solved && view.Pressed(game, cell));
+  EXPECT_EQ(CellText(game.Cells[cell]), std::to_string(Solution()));
   EXPECT_EQ(dialogs.Kinds(), Kinds{"choose"});
 }
 
@@ -100,9 +100,9 @@ TEST_F(PressTest, WrongDigitInTrainingWarnsCountsAndKeepsTheCellPressed) {
   EXPECT_EQ(game.MistakeCount, 1);
   EXPECT_EQ(game.TreningErrLText(), "1");
   const GameCell& c = game.Cells[cell];
-  EXPECT_TRUE(c.Pressed && !c.Solved);
+  EXPECT_TRUE(view.Pressed(game, cell) && !c.Solved);
   EXPECT_EQ(c.Marks, DigitBit(2));
-  EXPECT_EQ(c.Text, MarksText(DigitBit(2)));
+  EXPECT_EQ(CellText(c), MarksText(DigitBit(2)));
   EXPECT_TRUE(game.ClockOn());
 }
 
@@ -125,7 +125,7 @@ TEST_F(PressTest, WrongDigitInNormalModeAsksAndStartsANewGameOrQuits) {
   EXPECT_TRUE(EndsProgram(PressOutcome::LostQuit));
   EXPECT_FALSE(game.Cells[cell].Solved);
   EXPECT_EQ(game.Cells[cell].Marks, before.Marks);
-  EXPECT_EQ(game.Cells[cell].Text, before.Text);
+  EXPECT_EQ(CellText(game.Cells[cell]), CellText(before));
 }
 
 TEST_F(PressTest, ClockKeepsTickingWhileTheLossQuestionIsOpen) {

@@ -70,9 +70,9 @@ TEST_F(SavedGameFixture, RoundTripGivesTheSameGameWithItsMarksButWithoutMistakes
     const GameCell& cell = game.Cells[k];
     EXPECT_EQ(cell.Solution, played.Cells[k].Solution) << k;
     EXPECT_EQ(cell.Marks, played.Cells[k].Marks) << k;
-    EXPECT_EQ(cell.Pressed, cell.Solved) << k;
+    EXPECT_EQ(view.Pressed(game, k), cell.Solved) << k;
     const std::string marks = cell.Marks == kNoDigits ? "" : MarksText(cell.Marks);
-    EXPECT_EQ(cell.Text, cell.Solved ? std::to_string(cell.Solution) : marks) << k;
+    EXPECT_EQ(CellText(cell), cell.Solved ? std::to_string(cell.Solution) : marks) << k;
   }
   EXPECT_EQ(game.MistakeCount, 0);
   EXPECT_EQ(game.TreningErrLText(), "0");

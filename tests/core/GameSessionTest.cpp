@@ -25,6 +25,8 @@ class RecordingView : public IGameView {
   explicit RecordingView(Log& log) : log_(log) {}
   int PanelCellCount() const override { return kCellCount; }
   void ShowCell(int index) override { log_.push_back("cell " + std::to_string(index)); }
+  // Holding a cell down is seen by the ShowCell that follows it.
+  void HoldCell(int, bool) override {}
   void PanelResize() override { log_.push_back("resize"); }
   void SetClockRunning(bool on) override { log_.push_back(on ? "clock on" : "clock off"); }
   void BoardReplaced() override { log_.push_back("board"); }

@@ -28,12 +28,22 @@ class FakeView : public IGameView {
   int boardsReplaced = 0;
   // Runs at each replacement of the board, to look at the cells as the view then sees them.
   std::function<void()> whenBoardReplaced;
+  // The cells the session holds down, as the board's buttons show them.
+  std::array<bool, kCellCount> held{};
+
+  // Cell `index` of `game` as its button shows it pressed.
+  bool Pressed(const Game& game, int index) const {
+    return CellPressed(game.Cells.at(static_cast<std::size_t>(index)),
+                       held.at(static_cast<std::size_t>(index)));
+  }
 
   int PanelCellCount() const override { return cellCount; }
   void ShowCell(int index) override { shownCells.push_back(index); }
+  void HoldCell(int index, bool on) override { held.at(static_cast<std::size_t>(index)) = on; }
   void PanelResize() override { ++panelResizes; }
   void SetClockRunning(bool on) override { clockSwitches.push_back(on); }
   void BoardReplaced() override {
+    held.fill(false);
     ++boardsReplaced;
     if (whenBoardReplaced) whenBoardReplaced();
   }

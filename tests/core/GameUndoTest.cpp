@@ -174,7 +174,8 @@ TEST(GameUndo, StepsBackAndForthWithinTheRules) {
     const GameCell& cell = table.game.Cells[table.cell];
     EXPECT_EQ(cell.Marks, c.marks);
     EXPECT_EQ(cell.Solved, c.solved);
-    EXPECT_FALSE(c.canRedo && cell.Pressed && !cell.Solved) << "an undone cell comes back released";
+    EXPECT_FALSE(c.canRedo && table.view.Pressed(table.game, table.cell) && !cell.Solved)
+        << "an undone cell comes back released";
     EXPECT_EQ(table.session.CanUndo(), c.canUndo);
     EXPECT_EQ(table.session.CanRedo(), c.canRedo);
     EXPECT_EQ(table.game.MistakeCount, c.mistakes);
@@ -246,6 +247,46 @@ TEST(GamePause, AFinishedGameHasNoPause) {
   table.Run("win");
   EXPECT_FALSE(table.session.PauseGame());
   EXPECT_FALSE(table.session.Paused());
+}
+
+// A cell held down after a wrong digit chosen in its chooser is released by a step either way, and no other
+// cell is left held.
+TEST(GameUndo, AStepReleasesEveryHeldCell) {
+  for (const char* step : {"undo", "redo"}) {
+    SCOPED_TRACE(step);
+    Table table(true);
+    const int peer = HiddenCellInRowAfter(table.game, table.cell);
+    ASSERT_GE(peer, 0);
+    table.session.StoreMarks(peer, Digits({1}));
+    if (std::string(step) == "redo") table.Run("undo");
+    table.dialogs.chooserAnswers = {ChooserAnswer{WrongDigitFor(table.game.Cells[table.cell]), kNoDigits}};
+    const CellFrame frame{100, 50, {10, 10, 48, 42}};
+    ASSERT_EQ(table.session.Press(table.cell, MouseButton::Left, frame), PressOutcome::WrongCounted);
+    ASSERT_TRUE(table.view.Pressed(table.game, table.cell)) << "held after the wrong digit";
+    table.Run(step);
+    for (int k = 0; k < kCellCount; ++k)
+      EXPECT_FALSE(table.view.Pressed(table.game, k) && !table.game.Cells[k].Solved) << k;
+  }
+}
+
+// Marks stored and then all cleared again leave the cell's three blank lines; undo and redo bring back what
+// the player saw at each step.
+TEST(GameUndo, ClearedMarksShowAsThePlayerLeftThem) {
+  Table table(false);
+  const GameCell& cell = table.game.Cells[table.cell];
+  EXPECT_EQ(CellText(cell), "");
+  table.Run("mark 3");
+  table.Run("mark 3");
+  const std::string blank = MarksText(kNoDigits);
+  EXPECT_EQ(CellText(cell), blank);
+  const std::vector<std::pair<const char*, std::string>> steps = {
+      {"undo", MarksText(Digits({3}))}, {"undo", ""},    {"redo", MarksText(Digits({3}))}, {"redo", blank},
+      {"undo", MarksText(Digits({3}))}, {"redo", blank},
+  };
+  for (const auto& [step, text] : steps) {
+    table.Run(step);
+    EXPECT_EQ(CellText(cell), text) << step;
+  }
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(JudgeDigit, GivesTheVerdictAndAppliesItWithoutAskingAnyone) {
     EXPECT_EQ(s.game.CheckWin(), c.expected == Verdict::Won) << c.name;
     EXPECT_EQ(s.game.MistakeCount, c.expected == Verdict::WrongCounted ? 1 : 0) << c.name;
     if (!opened) {
-      EXPECT_EQ(after.Text, before.Text) << c.name;
+      EXPECT_EQ(CellText(after), CellText(before)) << c.name;
     }
     EXPECT_TRUE(s.game.ClockOn()) << c.name;  // the win report, not the verdict, stops the clock
   }
@@ -94,7 +94,7 @@ TEST(JudgeDigit, RefusesADigitOutsideOneToNine) {
   for (int digit : {0, 10, -1})
     EXPECT_THROW(game.JudgeDigit(cell, digit), std::out_of_range) << digit;
   EXPECT_THROW(session.Enter(cell, 0), std::out_of_range);
-  EXPECT_FALSE(game.Cells[cell].Pressed);
+  EXPECT_FALSE(view.Pressed(game, cell));
 }
 
 // A digit entered without the chooser leads to what a press choosing that digit leads to: the same outcome,
@@ -128,8 +128,10 @@ TEST(EnterDigit, ReportsExactlyAsAPressThatChoseTheDigit) {
       }
       for (int k = 0; k < kCellCount; ++k) {
         EXPECT_EQ(entered.game.Cells[k].Solved, pressed.game.Cells[k].Solved) << c.name << " cell " << k;
-        EXPECT_EQ(entered.game.Cells[k].Pressed, pressed.game.Cells[k].Pressed) << c.name << " cell " << k;
-        EXPECT_EQ(entered.game.Cells[k].Text, pressed.game.Cells[k].Text) << c.name << " cell " << k;
+        EXPECT_EQ(entered.view.Pressed(entered.game, k), pressed.view.Pressed(pressed.game, k))
+            << c.name << " cell " << k;
+        EXPECT_EQ(CellText(entered.game.Cells[k]), CellText(pressed.game.Cells[k]))
+            << c.name << " cell " << k;
       }
       EXPECT_EQ(entered.game.MistakeCount, pressed.game.MistakeCount) << c.name;
       EXPECT_EQ(entered.game.ClockOn(), pressed.game.ClockOn()) << c.name;
@@ -173,19 +175,19 @@ TEST(StoreMarks, StoresAndReleasesAnUnsolvedCellAndLeavesASolvedOneAlone) {
   Game& game = session.Model();
   session.NewGame();
   const int hidden = FirstHiddenCell(game);
-  game.Cells[hidden].Pressed = true;  // as after a wrong digit in training
+  view.HoldCell(hidden, true);  // as after a wrong digit in training
   const int resizes = view.panelResizes;
   EXPECT_TRUE(session.StoreMarks(hidden, DigitBit(2) | DigitBit(7)));
   EXPECT_EQ(game.Cells[hidden].Marks, DigitBit(2) | DigitBit(7));
-  EXPECT_EQ(game.Cells[hidden].Text, MarksText(DigitBit(2) | DigitBit(7)));
-  EXPECT_FALSE(game.Cells[hidden].Pressed);
+  EXPECT_EQ(CellText(game.Cells[hidden]), MarksText(DigitBit(2) | DigitBit(7)));
+  EXPECT_FALSE(view.Pressed(game, hidden));
   EXPECT_EQ(view.panelResizes, resizes + 1);
 
   game.OpenCell(hidden);
   const GameCell solved = game.Cells[hidden];
   EXPECT_FALSE(session.StoreMarks(hidden, DigitBit(1)));
   EXPECT_EQ(game.Cells[hidden].Marks, solved.Marks);
-  EXPECT_EQ(game.Cells[hidden].Text, solved.Text);
+  EXPECT_EQ(CellText(game.Cells[hidden]), CellText(solved));
 }
 
 }  // namespace

@@ -14,14 +14,14 @@ namespace {
 
 SudokuBoard BoardFrom(std::string_view text) {
   SudokuBoard board{};
-  for (int cell = 0; cell < kBoardCells; ++cell)
+  for (int cell = 0; cell < kCellCount; ++cell)
     board[cell] = static_cast<std::uint8_t>(text[cell] == '.' ? 0 : text[cell] - '0');
   return board;
 }
 
 SudokuBoard SolutionOf(const TElements& elements) {
   SudokuBoard solution{};
-  for (int cell = 0; cell < kBoardCells; ++cell)
+  for (int cell = 0; cell < kCellCount; ++cell)
     solution[cell] = elements.Grid[cell % 9 + 1][cell / 9 + 1];
   return solution;
 }

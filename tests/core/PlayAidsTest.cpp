@@ -132,7 +132,7 @@ TEST(PlayAids, FillCandidatesSetsEveryHiddenCellAndLeavesSolvedOnes) {
     else
       EXPECT_EQ(cell.Marks, AllowedDigits(game, k)) << k;
   }
-  EXPECT_EQ(game.Cells[0].Text, MarksText(Digits({1, 4, 6, 7, 8, 9})));
+  EXPECT_EQ(CellText(game.Cells[0]), MarksText(Digits({1, 4, 6, 7, 8, 9})));
   EXPECT_FALSE(FillCandidates(game)) << "a second fill changes nothing";
 }
 
@@ -155,7 +155,7 @@ TEST(PlayAids, APlacedDigitLeavesTheMarksOfItsHousesOnly) {
   ASSERT_TRUE(CleanMarksAround(game, 0));
   EXPECT_EQ(game.Cells[8].Marks, Digits({6}));
   EXPECT_EQ(game.Cells[20].Marks, kNoDigits);
-  EXPECT_EQ(game.Cells[20].Text, MarksText(kNoDigits));
+  EXPECT_EQ(CellText(game.Cells[20]), MarksText(kNoDigits));
   EXPECT_EQ(game.Cells[27].Marks, Digits({2}));
   EXPECT_EQ(game.Cells[44].Marks, Digits({1}));
   EXPECT_FALSE(CleanMarksAround(game, 0)) << "nothing left to clean";

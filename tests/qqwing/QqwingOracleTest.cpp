@@ -19,8 +19,8 @@ struct Verdict {
 };
 
 Verdict AskQqwing(const SudokuBoard& puzzle) {
-  std::array<int, kBoardCells> cells{};
-  for (int cell = 0; cell < kBoardCells; ++cell)
+  std::array<int, kCellCount> cells{};
+  for (int cell = 0; cell < kCellCount; ++cell)
     cells[cell] = puzzle[cell];
   qqwing::SudokuBoard board;
   board.setRecordHistory(true);
@@ -65,7 +65,7 @@ TEST(QqwingOracle, AgreesOnQqwingsPuzzles) {
     ASSERT_TRUE(generator.generatePuzzle());
     SudokuBoard puzzle{};
     const int* cells = generator.getPuzzle();
-    for (int cell = 0; cell < kBoardCells; ++cell)
+    for (int cell = 0; cell < kCellCount; ++cell)
       puzzle[cell] = static_cast<std::uint8_t>(cells[cell]);
     Compare(puzzle, logical, simple);
   }

@@ -295,6 +295,35 @@ class MainWindowTest : public QObject {
     QVERIFY(!Form().Cells()[k]->Solved());
   }
 
+  // The cell held down after a wrong digit is released by the chooser closed without a digit, by undo, and
+  // every held cell by a new board.
+  void heldCellIsReleasedByMarksAndByANewGame() {
+    Form().TreningChb->setChecked(true);
+    const int k = FirstHidden();
+    const int wrong = Model().Cells[k].Solution % 9 + 1;
+    dialogs_.chooser = [&](const ChooserRequest&) { return ChooserAnswer{wrong, kNoDigits}; };
+    Press(k);
+    QVERIFY(Form().Cells()[k]->isChecked());
+    dialogs_.chooser = [&](const ChooserRequest&) { return ChooserAnswer{0, DigitBit(3)}; };
+    Press(k);
+    QVERIFY(!Form().Cells()[k]->isChecked());
+    QCOMPARE(Form().Cells()[k]->text(), QString::fromStdString(MarksText(DigitBit(3))).replace("\r\n", "\n"));
+
+    dialogs_.chooser = [&](const ChooserRequest&) { return ChooserAnswer{wrong, kNoDigits}; };
+    Press(k);
+    QVERIFY(Form().Cells()[k]->isChecked());
+    // Undo takes the marks back and releases the cell as well.
+    QVERIFY(Form().Session().Undo());
+    QVERIFY(!Form().Cells()[k]->isChecked());
+    QCOMPARE(Form().Cells()[k]->text(), QString());
+
+    Press(k);
+    QVERIFY(Form().Cells()[k]->isChecked());
+    Form().NewGameMI->trigger();
+    for (TMyButton* cell : Form().Cells())
+      QCOMPARE(cell->isChecked(), cell->Solved());
+  }
+
   void lostNormalGameAsksWhileTheClockRuns() {
     const int k = FirstHidden();
     dialogs_.chooser = [&](const ChooserRequest&) {

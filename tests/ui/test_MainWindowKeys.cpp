@@ -256,7 +256,7 @@ class MainWindowKeysTest : public QObject {
     Key(Qt::Key_Return);
     Key(Qt::Key_Return, Qt::ShiftModifier);
     QVERIFY(dialogs_.shown.empty());
-    QCOMPARE(Model().Cells[given].Text, before.Text);
+    QCOMPARE(CellText(Model().Cells[given]), CellText(before));
     QCOMPARE(Model().Cells[given].Marks, before.Marks);
     QCOMPARE(Form().TreningErrL->text(), QString("0"));
   }
