@@ -3,13 +3,14 @@
 
 #include "engine/LogicPuzzle.h"
 #include "engine/UniquePuzzle.h"
+#include "util/CellCount.h"
 
 namespace sudoku {
 namespace {
 
 SudokuBoard SolutionOf(const TElements& elements) {
   SudokuBoard board{};
-  for (int k = 0; k < 81; ++k)
+  for (int k = 0; k < kCellCount; ++k)
     board[k] = elements.Grid[k % 9 + 1][k / 9 + 1];
   return board;
 }
@@ -18,7 +19,7 @@ SudokuBoard SolutionOf(const TElements& elements) {
 
 PrintedPuzzle PuzzleOnBoard(const Game& game) {
   PrintedPuzzle puzzle;
-  for (int k = 0; k < 81; ++k) {
+  for (int k = 0; k < kCellCount; ++k) {
     puzzle.Solution[k] = game.Cells[k].Solution;
     if (game.Cells[k].Given) puzzle.Givens[k] = game.Cells[k].Solution;
   }

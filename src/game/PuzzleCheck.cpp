@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "texts/StepText.h"
+#include "util/CellCount.h"
 
 namespace sudoku {
 namespace {
@@ -15,9 +16,9 @@ bool SameHouse(int a, int b) {
 
 std::vector<int> Clashes(const SudokuBoard& givens) {
   std::vector<int> cells;
-  for (int a = 0; a < 81; ++a) {
+  for (int a = 0; a < kCellCount; ++a) {
     if (givens[a] == 0) continue;
-    for (int b = 0; b < 81; ++b) {
+    for (int b = 0; b < kCellCount; ++b) {
       if (a != b && givens[a] == givens[b] && SameHouse(a, b)) {
         cells.push_back(a);
         break;
@@ -50,7 +51,7 @@ std::optional<SudokuBoard> OnlySolution(const SudokuBoard& board) {
   if (CountSolutions(board, 2) != 1) return std::nullopt;
   // Each empty cell takes the one digit that keeps a solution; with one solution there is exactly one.
   SudokuBoard solved = board;
-  for (int k = 0; k < 81; ++k) {
+  for (int k = 0; k < kCellCount; ++k) {
     if (solved[k] != 0) continue;
     for (std::uint8_t digit = 1; digit <= 9; ++digit) {
       solved[k] = digit;
@@ -86,7 +87,7 @@ SavedGame EnteredGame(const SudokuBoard& givens, const GivensCheck& check, bool 
                       const std::optional<SudokuBoard>& played) {
   SavedGame game;
   const SudokuBoard& solution = check.Solution.value();
-  for (int k = 0; k < 81; ++k) {
+  for (int k = 0; k < kCellCount; ++k) {
     game.Solution[k] = solution[k];
     game.Given[k] = givens[k] != 0;
     game.Solved[k] = game.Given[k] || (played && (*played)[k] == solution[k]);

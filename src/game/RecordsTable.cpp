@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "storage/IniFile.h"
 #include "storage/SettingsKeys.h"
 #include "util/AsciiText.h"
 #include "util/Errors.h"
@@ -19,8 +20,6 @@ namespace {
 // four-byte leads F0..F7, which a key byte of 8 or more would turn into bytes that lead nothing): a scrambled
 // name keeps the byte structure of UTF-8 that the settings file is judged by.
 constexpr std::array<unsigned char, 10> kPlaceBytes = {3, 5, 6, 1, 7, 2, 4, 6, 5, 3};
-
-constexpr std::size_t kMaxValueBytes = 2047;
 
 // The name as it can be stored: each "#" (the separator before the time) becomes "№", each control
 // character a blank, and a name too long for one value is cut at a character boundary.

@@ -19,8 +19,6 @@
 namespace sudoku {
 namespace {
 
-constexpr std::size_t kMaxValueBytes = 2047;
-
 // Where a section and a key stand in the file; -1 for "not there".
 struct Location {
   int SectionLine = -1;

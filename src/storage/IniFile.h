@@ -26,6 +26,7 @@
 // the old one's permissions; a file its owner may not write is refused.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,8 @@ class IniWriter {
 
 // A settings file is a few KiB; one this large is damaged, and parsing it would hold up the start.
 inline constexpr std::uintmax_t kMaxSettingsFileBytes = 256 * 1024;
+// The longest value the store reads back whole, in bytes of UTF-8.
+inline constexpr std::size_t kMaxValueBytes = 2047;
 
 // The text of an INI file parsed once, for any number of lookups with the store's rules.
 class IniText {

@@ -10,9 +10,6 @@
 namespace sudoku {
 namespace {
 
-// The longest value the store reads back whole.
-constexpr std::size_t kLongestValue = 2047;
-
 std::string KeyName(int difficulty, bool training, std::string_view figure) {
   return "d" + std::to_string(difficulty) + (training ? "t_" : "n_") + std::string(figure);
 }
@@ -74,7 +71,7 @@ std::string TimesText(const std::vector<WonGame>& times) {
     text += text.empty() ? entry : "," + entry;
   }
   // A value the store cannot read back whole loses its oldest games instead.
-  while (text.size() > kLongestValue)
+  while (text.size() > kMaxValueBytes)
     text.erase(0, text.find(',') + 1);
   return text;
 }
