@@ -2,6 +2,8 @@
 // files saved and opened (one puzzle, many, and files that are none), and the PDF export.
 #include <QtTest>
 
+#include <optional>
+
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -72,6 +74,13 @@ class PuzzleCommandsTest : public QObject {
   Game& Model() { return form_->Model(); }
   PuzzleCommands& Commands() { return *Form().findChild<PuzzleCommands*>(); }
   QString Path(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+  // What pdftotext reads from the file `name` (pages end in form feeds), or nothing when it does not finish.
+  std::optional<QString> PdfText(const QString& pdftotext, const QString& name) const {
+    QProcess text;
+    text.start(pdftotext, {"-layout", Path(name), "-"});
+    if (!text.waitForFinished(20000)) return std::nullopt;
+    return QString::fromUtf8(text.readAllStandardOutput());
+  }
   void Write(const QString& name, const QString& text) {
     QFile file(Path(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -239,10 +248,9 @@ class PuzzleCommandsTest : public QObject {
     order.Solutions = true;
     Commands().SheetDialog()->SetOrder(order);
     QVERIFY(Commands().ExportPdf(Path("six.pdf")));
-    QProcess text;
-    text.start(pdftotext, {"-layout", Path("six.pdf"), "-"});
-    QVERIFY(text.waitForFinished(20000));
-    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    const std::optional<QString> sixText = PdfText(pdftotext, "six.pdf");
+    QVERIFY(sixText);
+    const QStringList pages = sixText->split('\f', Qt::SkipEmptyParts);
     QCOMPARE(pages.size(), 3);  // 4 and 2 puzzles, then the solutions
     QVERIFY(pages[0].contains("Puzzle 4"));
     QVERIFY(pages[1].contains("Puzzle 6"));
@@ -253,9 +261,9 @@ class PuzzleCommandsTest : public QObject {
     order.Solutions = false;
     Commands().SheetDialog()->SetOrder(order);
     QVERIFY(Commands().ExportPdf(Path("one.pdf")));
-    text.start(pdftotext, {"-layout", Path("one.pdf"), "-"});
-    QVERIFY(text.waitForFinished(20000));
-    QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const std::optional<QString> oneText = PdfText(pdftotext, "one.pdf");
+    QVERIFY(oneText);
+    QStringList lines = oneText->split('\n', Qt::SkipEmptyParts);
     QVERIFY(lines.takeFirst().contains("Puzzle 1: Pointing (1.7)"));
     QString digits;
     for (const QString& line : lines)
@@ -291,10 +299,9 @@ class PuzzleCommandsTest : public QObject {
     Commands().SheetDialog()->SetOrder(order);
     QPdfWriter printer(Path("printed.pdf"));
     QVERIFY(Commands().Print(printer));
-    QProcess text;
-    text.start(pdftotext, {"-layout", Path("printed.pdf"), "-"});
-    QVERIFY(text.waitForFinished(20000));
-    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    const std::optional<QString> printed = PdfText(pdftotext, "printed.pdf");
+    QVERIFY(printed);
+    const QStringList pages = printed->split('\f', Qt::SkipEmptyParts);
     QCOMPARE(pages.size(), 3);  // a puzzle a page, then the solutions
     QVERIFY(pages[1].contains("Puzzle 2"));
     QVERIFY(pages[2].contains("Solutions 2"));
