@@ -60,7 +60,8 @@ class IGameView {
   // One cell's text or pressed state changed.
   virtual void ShowCell(int index) = 0;
   // The cell's button is held down (its chooser is open, and it stays down after a wrong digit) or released
-  // (the chooser closed without a digit); a replaced board releases every cell.
+  // (the chooser closed without a digit); a replaced board releases every cell. The session shows the change
+  // with ShowCell or PanelResize, so that a step releasing many cells shows each once.
   virtual void HoldCell(int index, bool held) = 0;
   // Cells changed their solved state or text: lay the board out again and show every cell and label.
   virtual void PanelResize() = 0;

@@ -98,7 +98,6 @@ void BoardPanel::ShowCell(int index) {
 
 void BoardPanel::HoldCell(int index, bool held) {
   cells_.at(index)->SetHeld(held);
-  ShowCell(index);
 }
 
 void BoardPanel::ReleaseCells() {

@@ -38,7 +38,7 @@ class BoardPanel : public QFrame {
   // Places and fonts of the cells for the panel's size and `blockGap`, and every cell shown again.
   void LayOut(int blockGap);
   void ShowCell(int index);
-  // Holds cell `index` down, or releases it, and shows it.
+  // Holds cell `index` down, or releases it; the button follows at the next ShowCell or LayOut.
   void HoldCell(int index, bool held);
   // A new board: no cell is held down.
   void ReleaseCells();
