@@ -91,9 +91,11 @@ QStringList SkinManager::SkinNames() const {
   QStringList names;
   for (const BuiltInSkin& skin : BuiltInSkins())
     names << QString::fromLatin1(skin.Name);
+  // The suffix is compared by hand, in any letter case as a name filter would: a name filter is a regular
+  // expression, whose compiler the program would otherwise load at every start for this one list.
   const QDir folder(skinDirectory_);
-  for (const QString& file :
-       folder.entryList({QStringLiteral("*") + kSkinFileSuffix}, QDir::Files | QDir::Readable)) {
+  for (const QString& file : folder.entryList(QDir::Files | QDir::Readable)) {
+    if (!file.endsWith(kSkinFileSuffix, Qt::CaseInsensitive)) continue;
     const QString name = file.chopped(kSkinFileSuffix.size());
     if (!names.contains(name)) names << name;
   }

@@ -333,6 +333,21 @@ class SettingsFTest : public QObject {
     QCOMPARE(form_->Skins->Colours().Face, PlainSkinColours().Face);
   }
 
+  // Only files whose names end in ".skin" are skins: not other files, not a folder, not a name with more
+  // behind the suffix.
+  void onlySkinFilesAreListed() {
+    Start();
+    WriteFile("Skins/Kept.skin", "[skin]\n");
+    WriteFile("Skins/Notes.txt", "[skin]\n");
+    WriteFile("Skins/Old.skin.bak", "[skin]\n");
+    QVERIFY(QDir(folder_->path()).mkpath("Skins/Folder.skin"));
+    const QStringList names = form_->Skins->SkinNames();
+    QVERIFY(names.contains("Kept"));
+    for (const char* name : {"Notes", "Notes.txt", "Old", "Old.skin.bak", "Old.skin", "Folder"})
+      QVERIFY2(!names.contains(QString::fromLatin1(name)), name);
+    QCOMPARE(names.size(), 8);
+  }
+
   void untickingThePanelColourGivesTheOrdinaryColourAndDisablesThePicker() {
     Start();
     settings_->ColorPanelCS->SetColourDialog(Answering(QColor(0, 0, 255)));
