@@ -139,6 +139,10 @@ std::uint64_t ProcessId() {
   return GetCurrentProcessId();
 }
 
+std::FILE* OpenReading(const std::filesystem::path& path) {
+  return _wfopen(path.c_str(), L"rb");
+}
+
 #else
 
 int OpenRetrying(const char* path, int flags) {
@@ -243,6 +247,10 @@ std::uint64_t ProcessId() {
   return static_cast<std::uint64_t>(::getpid());
 }
 
+std::FILE* OpenReading(const std::filesystem::path& path) {
+  return std::fopen(path.c_str(), "rb");
+}
+
 #endif
 
 }  // namespace
@@ -258,6 +266,10 @@ bool SyncFolderToDisk(const std::filesystem::path& path) {
 NewFileResult WriteNewFile(const std::filesystem::path& path, std::string_view content,
                            std::optional<std::filesystem::perms> permissions) {
   return CreateAndWrite(path, content, permissions);
+}
+
+std::FILE* OpenFileForReading(const std::filesystem::path& path) {
+  return OpenReading(path);
 }
 
 std::uint64_t CurrentProcessId() {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -40,6 +41,11 @@ enum class NewFileResult { Written, NameTaken, Failed };
 // allow; without, it gets the system's default for new files. On Failed a created file may remain.
 NewFileResult WriteNewFile(const std::filesystem::path& path, std::string_view content,
                            std::optional<std::filesystem::perms> permissions);
+
+// Opens the file `path` for reading its bytes, through the C library's stream, which needs no C++ locale
+// (the first C++ file stream of a run sets up every facet of one); nullptr when it cannot be opened. On
+// Windows the file is opened by its UTF-16 name, so that any name opens.
+std::FILE* OpenFileForReading(const std::filesystem::path& path);
 
 // The number the system knows this process by.
 std::uint64_t CurrentProcessId();

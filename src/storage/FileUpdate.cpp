@@ -2,8 +2,9 @@
 #include "storage/FileUpdate.h"
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <limits>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -129,15 +130,31 @@ fs::path WriteTemporary(const fs::path& file, const std::string& content,
   throw IniWriteError(failure);
 }
 
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Appends the bytes of `file` to `bytes` until its end, or until `bytes` holds more than `maxBytes`; false
+// when the system reports a failed read.
+bool ReadUpTo(std::FILE* file, std::uintmax_t maxBytes, std::string& bytes) {
+  char chunk[16384];
+  while (bytes.size() <= maxBytes) {
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, file);
+    bytes.append(chunk, got);
+    if (got < sizeof chunk) return std::ferror(file) == 0;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const OpenFile in(OpenFileForReading(path));
+  std::string bytes;
+  if (!in || !ReadUpTo(in.get(), std::numeric_limits<std::uintmax_t>::max(), bytes)) return std::nullopt;
   return bytes;
 }
 
@@ -147,16 +164,10 @@ SmallFile ReadSmallFile(const fs::path& path, std::uintmax_t maxBytes) {
   const std::uintmax_t size = fs::file_size(path, error);
   if (error) return {};
   if (size > maxBytes) return {SmallFileRead::TooLarge, {}};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  // The file may have grown since its size was taken, so the reading stops one byte past the limit.
+  const OpenFile in(OpenFileForReading(path));
+  // The file may have grown since its size was taken, so the reading stops past the limit.
   std::string bytes;
-  char chunk[16384];
-  while (in && bytes.size() <= maxBytes) {
-    in.read(chunk, sizeof chunk);
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) return {};
+  if (!in || !ReadUpTo(in.get(), maxBytes, bytes)) return {};
   if (bytes.size() > maxBytes) return {SmallFileRead::TooLarge, {}};
   return {SmallFileRead::Read, std::move(bytes)};
 }

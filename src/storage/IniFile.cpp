@@ -3,7 +3,6 @@
 #include "storage/IniFile.h"
 
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
