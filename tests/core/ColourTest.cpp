@@ -1,6 +1,7 @@
 // Stored colour values, "#RRGGBB" texts, hue and brightness, and readable text colours.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "util/Colour.h"
@@ -81,6 +82,24 @@ TEST(ColourTest, ReadableKeepsAGoodTextColourAndReplacesAPoorOne) {
   EXPECT_EQ(ReadableOn({255, 255, 255}, {0, 0, 128}), (Rgb{0, 0, 128}));
   EXPECT_EQ(ReadableOn({240, 240, 240}, {200, 200, 200}), (Rgb{0, 0, 0}));
   EXPECT_EQ(ReadableOn({20, 30, 60}, {40, 40, 80}), (Rgb{255, 255, 255}));
+}
+
+// The contrast of every grey and of every shade of each channel against black follows the relative
+// luminance formula, channel value by channel value.
+TEST(ColourTest, ContrastFollowsTheLuminanceFormulaForEveryChannelValue) {
+  const auto share = [](int value) {
+    const double unit = value / 255.0;
+    return unit <= 0.03928 ? unit / 12.92 : std::pow((unit + 0.055) / 1.055, 2.4);
+  };
+  const Rgb black{0, 0, 0};
+  for (int value = 0; value <= 255; ++value) {
+    const auto v = static_cast<std::uint8_t>(value);
+    const double grey = 0.2126 * share(value) + 0.7152 * share(value) + 0.0722 * share(value);
+    EXPECT_NEAR(ContrastRatio({v, v, v}, black), (grey + 0.05) / 0.05, 1e-12) << value;
+    EXPECT_NEAR(ContrastRatio({v, 0, 0}, black), (0.2126 * share(value) + 0.05) / 0.05, 1e-12) << value;
+    EXPECT_NEAR(ContrastRatio({0, v, 0}, black), (0.7152 * share(value) + 0.05) / 0.05, 1e-12) << value;
+    EXPECT_NEAR(ContrastRatio({0, 0, v}, black), (0.0722 * share(value) + 0.05) / 0.05, 1e-12) << value;
+  }
 }
 
 }  // namespace
