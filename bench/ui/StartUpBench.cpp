@@ -110,7 +110,7 @@ void StartUpWithHostileFile(benchmark::State& state) {
     IniFile store = OpenSettingsIni();
     ProgramWindows windows(store, 5u);
     windows.Form().SetPlayerDialogs(&dialogs);
-    windows.Form().show();
+    windows.Show();
     windows.Form().repaint();
     QCoreApplication::processEvents();
   }

@@ -1,4 +1,4 @@
-// The program's names on the desktop, and its icon from the theme or from the program itself.
+// The program's names on the desktop, and its icon.
 #include "ProgramIdentity.h"
 
 #include "DeferredIcon.h"
@@ -12,17 +12,19 @@ namespace sudoku {
 
 QIcon ProgramIcon() {
   InitProgramIconResource();
-  // Its pictures are read when a window first needs them, not at start.
   QList<IconFile> files;
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
     files.append({QStringLiteral(":/icons/sudoku-%1.png").arg(size), QSize(size, size)});
-  return QIcon::fromTheme(QString::fromLatin1(kDesktopEntryId), DeferredIcon(std::move(files)));
+  return DeferredIcon(std::move(files));
 }
 
-void ApplyProgramIdentity(QGuiApplication& application) {
+void ApplyProgramNames() {
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntryId));
-  application.setWindowIcon(ProgramIcon());
+}
+
+void ApplyProgramIcon() {
+  QGuiApplication::setWindowIcon(ProgramIcon());
 }
 
 }  // namespace sudoku

@@ -12,11 +12,18 @@ inline constexpr char kDesktopEntryId[] = "org.example.sudoku";
 // names in StartupWMClass so that a launched window is tied to its launcher.
 inline constexpr char kProgramName[] = "sudoku-qt";
 
-// The installed icon from the desktop's icon theme; the copy built into the program where none is
-// installed (a build started from its folder).
+// The window icon: the pictures built into the program, which are the ones installed into the icon theme.
+// The theme is not searched: the search reads the theme's index files and looks in each of its folders
+// (a fifth of the start-up's work on X11) to find those same pictures; the desktop still finds a themed
+// icon for the launcher and the task bar by the desktop entry's name.
 QIcon ProgramIcon();
 
-// Gives the application its name, its desktop entry and its icon; every window then carries the icon.
-void ApplyProgramIdentity(QGuiApplication& application);
+// Gives the application its name and its desktop entry.
+void ApplyProgramNames();
+
+// Gives the application its icon: every window carries it, those already made as well. On X11 a window
+// hands its pictures, 16 to 256 pixels, to the window system as soon as it has an icon, so the program
+// gives its icon once the main window is on screen.
+void ApplyProgramIcon();
 
 }  // namespace sudoku

@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 
+#include "FirstPaint.h"
+#include "ProgramIdentity.h"
+
 namespace sudoku {
 
 ProgramWindows::ProgramWindows(IniFile& store, std::optional<std::uint32_t> seed)
@@ -20,6 +23,11 @@ ProgramWindows::ProgramWindows(IniFile& store, std::optional<std::uint32_t> seed
   LockWait wait;
   wait.WhileWaiting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
   previousWait_ = SetLockWait(std::move(wait));
+}
+
+void ProgramWindows::Show() {
+  AfterFirstPaint(*form_, ApplyProgramIcon);
+  form_->show();
 }
 
 ProgramWindows::~ProgramWindows() {

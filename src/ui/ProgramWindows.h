@@ -26,6 +26,9 @@ class ProgramWindows {
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+  // Shows the main window; the windows get the program's icon once it is painted (see ApplyProgramIcon).
+  void Show();
+
   TForm1& Form() { return *form_; }
   TSetValueF& Chooser() { return *chooser_; }
   TSettingsF& Settings() { return *settings_; }

@@ -12,7 +12,7 @@
 namespace sudoku {
 
 SudokuApplication::SudokuApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  ApplyProgramIdentity(*this);
+  ApplyProgramNames();
   // The skins' line colours come through this style; installed before any window, a skin shown at start
   // restyles no window.
   ContrastStyle::Installed();

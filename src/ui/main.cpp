@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
   // The one settings store of the run, over settings.ini in the directory current at start.
   IniFile store = OpenSettingsIni();
   ProgramWindows windows(store);
-  windows.Form().show();
+  windows.Show();
   return app.exec();
 }

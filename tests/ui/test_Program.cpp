@@ -55,7 +55,7 @@ class ProgramTest : public QObject {
     dialogs_ = testing::ScriptedDialogs();
     program_ = std::make_unique<ProgramWindows>(*store_, 5u);
     Form().SetPlayerDialogs(&dialogs_);
-    Form().show();
+    program_->Show();
     QCoreApplication::processEvents();
   }
 

@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "DeferredIcon.h"
+#include "FirstPaint.h"
 #include "ProgramIdentity.h"
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "storage/SettingsIni.h"
 
@@ -33,7 +35,10 @@ class ProgramIdentityTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { ApplyProgramIdentity(*qApp); }
+  void initTestCase() {
+    ApplyProgramNames();
+    ApplyProgramIcon();
+  }
 
   void theApplicationCarriesTheEntryAndTheIcon() {
     QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(kDesktopEntryId));
@@ -49,6 +54,44 @@ class ProgramIdentityTest : public QObject {
     TForm1 form(store);
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+  }
+
+  // The icon's pictures go to the window system only once the main window is on screen: none before the
+  // event loop runs on after its first paint, every window's then.
+  void theProgramGivesItsIconOnceTheMainWindowIsPainted() {
+    QGuiApplication::setWindowIcon(QIcon());
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    IniFile store = OpenSettingsIni();
+    ProgramWindows windows(store, 5u);
+    windows.Show();
+    QVERIFY(QGuiApplication::windowIcon().isNull());
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+    QCOMPARE(windows.Form().windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+    QCOMPARE(windows.Settings().windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+    QVERIFY(!windows.Form().windowIcon().pixmap(48, 48).isNull());
+  }
+
+  // Work put off until a window is painted runs once, after that paint; never for a window gone first.
+  void workWaitsForTheFirstPaintAndRunsOnce() {
+    QWidget window;
+    int runs = 0;
+    AfterFirstPaint(window, [&runs] { ++runs; });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 0);
+    window.show();
+    QTRY_COMPARE(runs, 1);
+    window.repaint();
+    window.update();
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 1);
+
+    auto* gone = new QWidget;
+    AfterFirstPaint(*gone, [&runs] { ++runs; });
+    gone->show();
+    delete gone;
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 1);
   }
 
   // The built-in icon reads its files only when a picture is asked for; what it gives, at every size, mode
