@@ -26,6 +26,7 @@ struct GameCell {
   // Marks were stored in this cell since it was last cleared: it shows their three lines even once none
   // is left.
   bool MarksStored = false;
+  bool operator==(const GameCell&) const = default;
 };
 
 struct ColRow {

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "AppFonts.h"
-#include "game/CellSpeech.h"
 #include "texts/Languages.h"
 
 namespace sudoku {
@@ -22,14 +21,18 @@ TMyButton::TMyButton(const GameCell& cell, int index, const CellLook& look, QWid
 }
 
 void TMyButton::ShowCell() {
+  const bool pressed = CellPressed(cell_, held_);
+  if (isChecked() != pressed) setChecked(pressed);
+  const SpeechLanguage language = SpeechLanguageOf(Texts());
+  if (shownCell_ == cell_ && shownLanguage_ == language) return;
+  shownCell_ = cell_;
+  shownLanguage_ = language;
   // Qt breaks lines at "\n" only; the game joins the lines of marks with CR LF.
   const QString text =
       QString::fromStdString(CellText(cell_)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (text != this->text()) setText(text);
-  const bool pressed = CellPressed(cell_, held_);
-  if (isChecked() != pressed) setChecked(pressed);
   // The button's own text is the digit or three lines of marks; a screen reader gets the whole cell.
-  const QString name = QString::fromStdString(CellSpokenName(cell_, SpeechLanguageOf(Texts())));
+  const QString name = QString::fromStdString(CellSpokenName(cell_, language));
   if (name != accessibleName()) setAccessibleName(name);
 }
 

@@ -4,12 +4,14 @@
 
 #include <QToolButton>
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 
 #include "CellLook.h"
 #include "game/BoardLayout.h"
 #include "game/CellEmphasis.h"
+#include "game/CellSpeech.h"
 #include "game/Game.h"
 #include "game/PlayerDialogs.h"
 
@@ -72,6 +74,10 @@ class TMyButton : public QToolButton {
   int index_;
   const CellLook& look_;
   CellFont font_;
+  // The fields and the language the text and the spoken name were last made of: the board shows every cell
+  // again at each layout, most of them unchanged.
+  std::optional<GameCell> shownCell_;
+  SpeechLanguage shownLanguage_ = SpeechLanguage::English;
   bool held_ = false;
   bool cursorShown_ = false;
   bool cursorActive_ = true;
