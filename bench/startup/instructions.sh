@@ -4,10 +4,12 @@
 #
 #   bench/startup/instructions.sh [GAME [FLOOR]]
 #
-# GAME defaults to build/src/ui/sudoku. It is counted twice: a first start (no settings.ini) and a returning
-# player's start with the Wood skin on and a saved game restored (settings.ini beside this script). FLOOR,
-# when given, is any other Qt Widgets program (such as a bare window with a menu and 81 buttons) counted the
-# same way, and each start of the game is also given as a ratio to it.
+# GAME defaults to build/src/ui/sudoku. It is counted for a first start (no settings.ini) and for a
+# returning player's start with the Wood skin on and a saved game restored (settings.ini beside this
+# script). FLOOR, when given, is any other Qt Widgets program (such as a bare window with a menu and 81
+# buttons) counted the same way, and each start of the game is also given as a ratio to it. Every start is
+# counted RUNS times (the environment's RUNS, 3 unless set) and the median is printed: the game makes its
+# puzzles at random, and the random restarts of a grid vary by a million instructions or so.
 #
 # The count starts when main() is entered and stops when the first widget is about to be painted; the
 # dynamic loader's work before main() is left out. Each run has its own empty working folder and HOME.
@@ -60,19 +62,29 @@ count() {
   echo "$total"
 }
 
+# The median of RUNS counts of PROGRAM started with SETTINGS.
+median_count() {
+  local runs=${RUNS:-3} counts=() i n
+  for ((i = 0; i < runs; i++)); do
+    n=$(count "$1" "$2") || exit 1
+    counts+=("$n")
+  done
+  printf '%s\n' "${counts[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
 # Instructions in millions with one decimal.
 millions() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
 
 floorCount=""
 if [ -n "$floor" ]; then
-  floorCount=$(count "$floor" "")
+  floorCount=$(median_count "$floor" "")
   printf '%-28s %12s\n' "floor" "$(millions "$floorCount")"
 fi
 for start in first returning; do
   settings=""
   [ "$start" = returning ] && settings="$here/settings.ini"
-  n=$(count "$game" "$settings")
+  n=$(median_count "$game" "$settings")
   line=$(printf '%-28s %12s' "game, $start start" "$(millions "$n")")
   [ -z "$floorCount" ] || line="$line  $(ratio "$n" "$floorCount") the floor"
   echo "$line"
