@@ -1,6 +1,6 @@
 #!/bin/bash
-# Counts the instructions a program runs from main() to its first paint, with callgrind on Qt's offscreen
-# platform: a number that does not depend on the machine's load, so that what a change adds to start-up shows.
+# Counts the instructions a program runs from main() to its first window, with callgrind: a number that
+# does not depend on the machine's load, so that what a change adds to start-up shows.
 #
 #   bench/startup/instructions.sh [GAME [FLOOR]]
 #
@@ -11,8 +11,12 @@
 # counted RUNS times (the environment's RUNS, 3 unless set) and the median is printed: the game makes its
 # puzzles at random, and the random restarts of a grid vary by a million instructions or so.
 #
-# The count starts when main() is entered and stops when the first widget is about to be painted; the
-# dynamic loader's work before main() is left out. Each run has its own empty working folder and HOME.
+# Each start is counted twice:
+# - offscreen: on Qt's offscreen platform, from main() to the first paint;
+# - X11: on a private Xvfb, from main() to the request that maps the first window, which is what a player
+#   waits for. Only there do the window system's own costs show, such as a window icon's pictures, which
+#   Qt hands to X11 when a window is made. Left out when Xvfb is not installed (package xvfb).
+# The dynamic loader's work before main() is left out. Each run has its own empty working folder and HOME.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,23 +30,53 @@ floor=${2:-}
 [ -z "$floor" ] || floor=$(realpath "$floor")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/startup-instructions.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+cleanup() {
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-# Prints the instructions counted up to the first paint of PROGRAM started in a fresh folder that holds
-# the file SETTINGS (none when empty).
+platforms=(offscreen)
+display=""
+if command -v Xvfb >/dev/null; then
+  # A display number no other server holds.
+  for number in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || { display=":$number"; break; }
+  done
+  if [ -n "$display" ]; then
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 1 100); do
+      [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+      sleep 0.1
+    done
+    platforms+=(X11)
+  fi
+fi
+
+# Prints the instructions counted on PLATFORM up to the first window of PROGRAM started in a fresh folder
+# that holds the file SETTINGS (none when empty).
 count() {
-  local program=$1 settings=$2 run pid out total=""
+  local platform=$1 program=$2 settings=$3 run pid out total="" environment stop
   run=$(mktemp -d "$work/run.XXXXXX")
   mkdir -p "$run/cwd" "$run/home" "$run/runtime"
   chmod 700 "$run/runtime"
   [ -z "$settings" ] || cp "$settings" "$run/cwd/settings.ini"
+  if [ "$platform" = offscreen ]; then
+    environment=(QT_QPA_PLATFORM=offscreen)
+    stop="QBackingStore::flush*"
+  else
+    environment=(QT_QPA_PLATFORM=xcb "DISPLAY=$display")
+    stop="xcb_map_window"
+  fi
   (cd "$run/cwd" && exec env -i PATH="$PATH" HOME="$run/home" XDG_RUNTIME_DIR="$run/runtime" LANG=C.UTF-8 \
-    QT_QPA_PLATFORM=offscreen \
+    "${environment[@]}" \
     valgrind --tool=callgrind --collect-atstart=no --toggle-collect=main \
-    "--dump-before=QBackingStore::flush*" --callgrind-out-file="$run/out.%p" \
+    "--dump-before=$stop" --callgrind-out-file="$run/out.%p" \
     "$program" >"$run/log" 2>&1) &
   pid=$!
-  # The first dump holds everything up to the first paint; the program is ended once it is complete.
+  # The first dump holds everything up to the first window; the program is ended once it is complete.
   for _ in $(seq 1 1200); do
     out=$(ls "$run"/out.*.1 2>/dev/null | head -n1 || true)
     if [ -n "$out" ] && grep -q '^totals:' "$out"; then
@@ -55,18 +89,18 @@ count() {
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   if [ -z "$total" ]; then
-    echo "no paint was reached by $program; its output:" >&2
+    echo "no window was reached by $program on $platform; its output:" >&2
     cat "$run/log" >&2
     exit 1
   fi
   echo "$total"
 }
 
-# The median of RUNS counts of PROGRAM started with SETTINGS.
+# The median of RUNS counts on PLATFORM of PROGRAM started with SETTINGS.
 median_count() {
   local runs=${RUNS:-3} counts=() i n
   for ((i = 0; i < runs; i++)); do
-    n=$(count "$1" "$2") || exit 1
+    n=$(count "$1" "$2" "$3") || exit 1
     counts+=("$n")
   done
   printf '%s\n' "${counts[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
@@ -76,16 +110,27 @@ median_count() {
 millions() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
 
-floorCount=""
+printf '%-28s' ""
+for platform in "${platforms[@]}"; do printf ' %-22s' "$platform"; done
+echo
+declare -A floorCount
 if [ -n "$floor" ]; then
-  floorCount=$(median_count "$floor" "")
-  printf '%-28s %12s\n' "floor" "$(millions "$floorCount")"
+  printf '%-28s' "floor"
+  for platform in "${platforms[@]}"; do
+    floorCount[$platform]=$(median_count "$platform" "$floor" "")
+    printf ' %-22s' "$(millions "${floorCount[$platform]}")"
+  done
+  echo
 fi
 for start in first returning; do
   settings=""
   [ "$start" = returning ] && settings="$here/settings.ini"
-  n=$(median_count "$game" "$settings")
-  line=$(printf '%-28s %12s' "game, $start start" "$(millions "$n")")
-  [ -z "$floorCount" ] || line="$line  $(ratio "$n" "$floorCount") the floor"
-  echo "$line"
+  printf '%-28s' "game, $start start"
+  for platform in "${platforms[@]}"; do
+    n=$(median_count "$platform" "$game" "$settings")
+    cell=$(millions "$n")
+    [ -z "$floor" ] || cell="$cell $(ratio "$n" "${floorCount[$platform]}")"
+    printf ' %-22s' "$cell"
+  done
+  echo
 done
