@@ -3,6 +3,8 @@
 
 #include <QMessageBox>
 
+#include "ProgramIdentity.h"
+
 namespace sudoku {
 
 namespace {
@@ -17,6 +19,9 @@ QString BoxCaption(const QString& caption) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
+  // An error met while the main window is first shown (a damaged settings file) comes before the window's
+  // first paint, which gives the program its icon.
+  ApplyProgramIcon();
   QMessageBox box(QMessageBox::Critical, BoxCaption(QString()), message, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -24,7 +24,7 @@ void ApplyProgramNames() {
 }
 
 void ApplyProgramIcon() {
-  QGuiApplication::setWindowIcon(ProgramIcon());
+  if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(ProgramIcon());
 }
 
 }  // namespace sudoku

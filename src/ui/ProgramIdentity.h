@@ -21,9 +21,9 @@ QIcon ProgramIcon();
 // Gives the application its name and its desktop entry.
 void ApplyProgramNames();
 
-// Gives the application its icon: every window carries it, those already made as well. On X11 a window
-// hands its pictures, 16 to 256 pixels, to the window system as soon as it has an icon, so the program
-// gives its icon once the main window is on screen.
+// Gives the application its icon, unless it has one: every window carries it, those already made as well.
+// On X11 a window hands its pictures, 16 to 256 pixels, to the window system as soon as it has an icon, so
+// the program gives its icon once the main window is on screen, or to the first box shown before that.
 void ApplyProgramIcon();
 
 }  // namespace sudoku

@@ -8,11 +8,13 @@
 #include <optional>
 
 #include "DeferredIcon.h"
+#include "ErrorBox.h"
 #include "FirstPaint.h"
 #include "ProgramIdentity.h"
 #include "ProgramWindows.h"
 #include "Unit1.h"
 #include "storage/SettingsIni.h"
+#include "support/ModalDriver.h"
 
 namespace sudoku {
 
@@ -70,6 +72,23 @@ class ProgramIdentityTest : public QObject {
     QCOMPARE(windows.Form().windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
     QCOMPARE(windows.Settings().windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
     QVERIFY(!windows.Form().windowIcon().pixmap(48, 48).isNull());
+  }
+
+  // An error box shown before the main window's first paint (a damaged settings file at start) carries the
+  // icon all the same; the icon given stays the application's.
+  void anErrorBoxBeforeTheFirstPaintCarriesTheIcon() {
+    QGuiApplication::setWindowIcon(QIcon());
+    qint64 boxIcon = 0;
+    testing::OnNextModal([&boxIcon](QWidget* box) {
+      boxIcon = box->windowIcon().cacheKey();
+      box->close();
+    });
+    ShowErrorBox(nullptr, QStringLiteral("damaged"));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    QCOMPARE(boxIcon, QGuiApplication::windowIcon().cacheKey());
+    const qint64 given = QGuiApplication::windowIcon().cacheKey();
+    ApplyProgramIcon();
+    QCOMPARE(QGuiApplication::windowIcon().cacheKey(), given);
   }
 
   // Work put off until a window is painted runs once, after that paint; never for a window gone first.
