@@ -3,11 +3,29 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
+#include <vector>
 
 #include "AppFonts.h"
 #include "texts/Languages.h"
 
 namespace sudoku {
+namespace {
+
+// The cells share two fonts at a time, one for solved cells and one for marks, and a layout gives each to
+// dozens of cells: each font is made once. The fonts stay made for the run (a few sizes as the window is
+// resized), so that none is destroyed after the application's font cache.
+QFont CellQFont(const CellFont& font) {
+  static auto* const made = new std::vector<std::pair<CellFont, QFont>>;
+  for (const auto& [cellFont, qfont] : *made)
+    if (cellFont == font) return qfont;
+  QFont qfont(InstalledFamily(QString::fromStdString(font.Family)));
+  qfont.setPointSize(font.PointSize);
+  qfont.setBold(font.Bold);
+  return made->emplace_back(font, qfont).second;
+}
+
+}  // namespace
 
 TMyButton::TMyButton(const GameCell& cell, int index, const CellLook& look, QWidget* parent)
     : QToolButton(parent), cell_(cell), index_(index), look_(look) {
@@ -63,10 +81,7 @@ void TMyButton::SetBlank(bool on) {
 void TMyButton::ShowFont(const CellFont& font) {
   if (font == font_) return;
   font_ = font;
-  QFont qfont(InstalledFamily(QString::fromStdString(font.Family)));
-  qfont.setPointSize(font.PointSize);
-  qfont.setBold(font.Bold);
-  setFont(qfont);
+  setFont(CellQFont(font));
 }
 
 void TMyButton::mousePressEvent(QMouseEvent* event) {
