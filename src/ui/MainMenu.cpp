@@ -35,6 +35,10 @@ MainMenuItems CreateMainMenu(QMainWindow& window) {
   // The commands that go beyond the designed menu live in one menu at its end, so the designed items keep
   // their places.
   menu.PlayMI = AddMenu(menu.MainMenu1, "PlayMI");
+  // The built-in captions from the start: the bar measures its items once, at the window's first layout,
+  // and not again for each caption the first showing gives it (the same ones, unless another language
+  // is restored).
+  ApplyMenuTexts(menu, RussianTexts());
   return menu;
 }
 

@@ -114,6 +114,13 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void menuCarriesItsCaptionsBeforeTheFirstShowing() {
+    TForm1 unshown(*store_);
+    QCOMPARE(unshown.NewGameMI->text(), QString("Новая игра"));
+    QCOMPARE(unshown.SettingsMI->text(), QString("Настройки"));
+    QCOMPARE(unshown.LanguagesMI->title(), QString("Язык (Language)"));
+  }
+
   void firstShowingAppliesTextsDefaultsAndStartsAGame() {
     QCOMPARE(Form().DifficultL->text(), QString("Сложность:"));
     QCOMPARE(Form().TreningChb->text(), QString("трен."));
