@@ -16,7 +16,9 @@
 # - X11: on a private Xvfb, from main() to the request that maps the first window, which is what a player
 #   waits for. Only there do the window system's own costs show, such as a window icon's pictures, which
 #   Qt hands to X11 when a window is made. Left out when Xvfb is not installed (package xvfb).
-# The dynamic loader's work before main() is left out. Each run has its own empty working folder and HOME.
+# The dynamic loader's work before main() is left out; from main() on, the work of every thread counts (the
+# program reads its font configuration on a second thread, which shortens the wait but not the work). Each
+# run has its own empty working folder and HOME.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -72,13 +74,13 @@ count() {
   fi
   (cd "$run/cwd" && exec env -i PATH="$PATH" HOME="$run/home" XDG_RUNTIME_DIR="$run/runtime" LANG=C.UTF-8 \
     "${environment[@]}" \
-    valgrind --tool=callgrind --collect-atstart=no --toggle-collect=main \
-    "--dump-before=$stop" --callgrind-out-file="$run/out.%p" \
+    valgrind --tool=callgrind --dump-before=main "--dump-before=$stop" --callgrind-out-file="$run/out.%p" \
     "$program" >"$run/log" 2>&1) &
   pid=$!
-  # The first dump holds everything up to the first window; the program is ended once it is complete.
+  # The first dump holds the loader's work before main(), the second everything from main() to the first
+  # window on every thread; the program is ended once the second is complete.
   for _ in $(seq 1 1200); do
-    out=$(ls "$run"/out.*.1 2>/dev/null | head -n1 || true)
+    out=$(ls "$run"/out.*.2 2>/dev/null | head -n1 || true)
     if [ -n "$out" ] && grep -q '^totals:' "$out"; then
       total=$(awk '/^totals:/ {print $2}' "$out")
       break
