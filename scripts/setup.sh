@@ -11,7 +11,7 @@ source "$root/scripts/lib/packages.sh"
 ensure_packages \
   g++ cmake ninja-build pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev libqqwing-dev \
-  qt6-base-dev qt6-translations-l10n \
+  qt6-base-dev libfontconfig-dev qt6-translations-l10n \
   fonts-liberation2 fonts-dejavu-core poppler-utils
 
 # The project's own builds treat warnings as errors; a plain `cmake` build of the game does not.

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/scripts/lib/packages.sh"
 source "$root/scripts/lib/builds.sh"
-ensure_packages g++ clang clang-format cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
+ensure_packages g++ clang clang-format cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libfontconfig-dev
 
 echo "-- layout: clang-format"
 # Every C++ file of the project, tracked or new; a file that differs from its formatted self fails.

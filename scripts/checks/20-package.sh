@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/scripts/lib/packages.sh"
 source "$root/scripts/lib/builds.sh"
 source "$root/scripts/lib/debs.sh"
-ensure_packages g++ cmake ninja-build qt6-base-dev dpkg-dev file desktop-file-utils appstream
+ensure_packages g++ cmake ninja-build qt6-base-dev libfontconfig-dev dpkg-dev file desktop-file-utils appstream
 
 # The whole Release build is there already when 10-builds ran; on its own this check builds the game only.
 SUDOKU_TARGETS="sudoku sudoku_manual" build_release

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build="$root/build-asan"
 source "$root/scripts/lib/packages.sh"
-ensure_packages g++ cmake ninja-build libgtest-dev libgmock-dev qt6-base-dev
+ensure_packages g++ cmake ninja-build libgtest-dev libgmock-dev qt6-base-dev libfontconfig-dev
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "AppFonts.h"
+#include "FontConfigWarmUp.h"
 
 namespace sudoku {
 namespace {
@@ -27,6 +28,19 @@ class AppFontsTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
+
+  // The program reads the font configuration on a second thread at start; however the start ends, the
+  // thread is waited for, and the fonts found afterwards are the ones found without it.
+  void fontConfigWarmUpEndsWithOrWithoutAWait() {
+    const QStringList families = QFontDatabase::families();
+    {
+      FontConfigWarmUp waited;
+      waited.Wait();
+      waited.Wait();
+    }
+    { FontConfigWarmUp notWaited; }
+    QCOMPARE(QFontDatabase::families(), families);
+  }
 
   void classicNamesTakeTheFaceTheirSubstitutionGives_data() {
     QTest::addColumn<QString>("classic");
