@@ -148,6 +148,19 @@ class ProgramIdentityTest : public QObject {
     QCOMPARE(painted(deferred), painted(direct));
   }
 
+  // The window system takes each picture of the window icon once, when a window is made: the icon gives
+  // every picture of its own sizes and keeps none of them (each is the caller's alone).
+  void theProgramIconKeepsNoPictureItGives() {
+    const QIcon icon = ProgramIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes.size(), 8);
+    for (const QSize& size : sizes) {
+      const QPixmap picture = icon.pixmap(size);
+      QCOMPARE(picture.size(), size);
+      QVERIFY2(picture.isDetached(), qPrintable(QString::number(size.width())));
+    }
+  }
+
   // The launcher runs the command, and the window's class (the application's name) ties the window to it.
   void theDesktopEntryNamesTheCommandAndTheWindowClass() {
     const QMap<QString, QString> entry = DesktopEntry();
