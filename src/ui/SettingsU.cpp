@@ -14,7 +14,7 @@ namespace {
 
 // The designed sizes, grown by one line for the choice of puzzles and by the group of play aids.
 constexpr int kAidsTop = 262;
-constexpr int kAidsHeight = 56;
+constexpr int kAidsHeight = 90;
 constexpr int kExtraLine = 20 + kAidsHeight;
 constexpr int kDesignedWidth = 336;
 constexpr int kDesignedHeight = 278 + kExtraLine;
@@ -133,15 +133,16 @@ void TSettingsF::MakeRememberBoxes() {
     UniquePuzzlesCmb->addItem(QString());
 }
 
-// Two columns of plain boxes in a frame: nothing here costs more at creation than a check box.
+// A column of plain boxes in a frame: nothing here costs more at creation than a check box.
 void TSettingsF::MakeAidBoxes() {
   AidsGB = Named(new QGroupBox(this), "AidsGB");
   AidsGB->setGeometry(8, kAidsTop, kDesignedWidth - 16, kAidsHeight - 4);
-  const int half = (kDesignedWidth - 32) / 2;
-  HighlightSameChb = MakeCheckBox(AidsGB, "HighlightSameChb", {8, 16, half, 17});
-  HighlightUnitsChb = MakeCheckBox(AidsGB, "HighlightUnitsChb", {8, 33, half, 17});
-  ShowConflictsChb = MakeCheckBox(AidsGB, "ShowConflictsChb", {8 + half, 16, half, 17});
-  AutoCleanMarksChb = MakeCheckBox(AidsGB, "AutoCleanMarksChb", {8 + half, 33, half, 17});
+  // One box a line, across the group: the captions are too long to stand two to a line.
+  const int width = kDesignedWidth - 32;
+  HighlightSameChb = MakeCheckBox(AidsGB, "HighlightSameChb", {8, 16, width, 17});
+  HighlightUnitsChb = MakeCheckBox(AidsGB, "HighlightUnitsChb", {8, 33, width, 17});
+  ShowConflictsChb = MakeCheckBox(AidsGB, "ShowConflictsChb", {8, 50, width, 17});
+  AutoCleanMarksChb = MakeCheckBox(AidsGB, "AutoCleanMarksChb", {8, 67, width, 17});
 }
 
 void TSettingsF::MakeButtons() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStatusBar>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <memory>
@@ -481,6 +482,32 @@ class SettingsFTest : public QObject {
     QCOMPARE(settings_->CancelB->x(), 500 - 92);
     QCOMPARE(settings_->HueOffsetTb->width(), 500 - 10);
     settings_->hide();
+  }
+
+  // Every box's caption shows whole in both built-in languages: none is cut at the box's edge.
+  void everyCheckBoxShowsItsWholeCaption_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Russian") << QString("rus_int");
+    QTest::newRow("English") << QString("English (internal)");
+  }
+
+  void everyCheckBoxShowsItsWholeCaption() {
+    QFETCH(QString, language);
+    Start();
+    ApplyLanguage(language.toStdString());
+    form_->ApplyTexts();
+    for (const QCheckBox* box : settings_->findChildren<QCheckBox*>()) {
+      if (box->text().trimmed().isEmpty()) continue;
+      QStyleOptionButton option;
+      option.initFrom(box);
+      option.text = box->text();
+      const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+      QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= contents.width(),
+               qPrintable(box->objectName() + ": " + box->text()));
+      const QRect inDialog(box->mapTo(settings_.get(), QPoint(0, 0)), box->size());
+      QVERIFY2(settings_->rect().contains(inDialog), qPrintable(box->objectName()));
+    }
+    ApplyLanguage("rus_int");
   }
 
   void textsFollowTheLanguageAsPlainText() {
